@@ -1,0 +1,8 @@
+#include "engine/AudioManager.h"
+
+NQAudioManager::NQAudioManager(QObject *parent)
+    : QObject(parent)
+{
+}
+
+NQAudioManager::~NQAudioManager() = default;
