@@ -1,0 +1,70 @@
+#pragma once
+// A node of the pull graph. A node renders one block by pulling its inputs; a node feeding several others
+// renders once per cycle and hands each the same block.
+//
+// Threads: the graph is wired on the main thread before it is rendered and then stays fixed (addInput is not
+// safe while the node renders). setBypass/start/stop are safe from any thread. pull_RT and process_RT run on
+// the render thread only: they never lock, allocate, log or do I/O.
+//
+// Bypass, by kind: an effect passes its first input through, a generator outputs silence, a mixer keeps
+// summing (its flag changes nothing audible). A change of bypass cross-fades over one block so it never clicks.
+
+#include "platform/audio/AudioBlock.h"
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+namespace tessarune::audio {
+
+enum class NodeKind { Generator, Effect, Mixer };
+
+class Node
+{
+public:
+    explicit Node(NodeKind kind);
+    virtual ~Node();
+    Node(const Node &) = delete;
+    Node &operator=(const Node &) = delete;
+
+    NodeKind kind() const { return m_kind; }
+
+    // Main thread, while the graph is not rendering.
+    void addInput(std::shared_ptr<Node> input);
+    const std::vector<std::shared_ptr<Node>> &inputs() const { return m_inputs; }
+    // Called by the engine for every reachable node before rendering starts or when the rate changes.
+    // May allocate. The default does nothing.
+    virtual void prepare(double sampleRate);
+
+    // Any thread.
+    void setBypass(bool bypassed) { m_bypassed.store(bypassed, std::memory_order_relaxed); }
+    bool isBypassed() const { return m_bypassed.load(std::memory_order_relaxed); }
+    // A generator starts and stops by switching its bypass off and on.
+    void start() { setBypass(false); }
+    void stop() { setBypass(true); }
+    bool isStarted() const { return !isBypassed(); }
+
+    // Render thread: this node's output for the cycle in ctx, rendered at most once per cycle.
+    const StereoBlock &pull_RT(const RenderContext &ctx);
+
+protected:
+    // Render thread: write ctx.frames frames into out. Inputs are pulled with input_RT.
+    virtual void process_RT(const RenderContext &ctx, StereoBlock &out) = 0;
+    const StereoBlock &input_RT(std::size_t index, const RenderContext &ctx);
+    // Sums every input into out (out is cleared first).
+    void sumInputs_RT(const RenderContext &ctx, StereoBlock &out);
+
+private:
+    void renderBypassed_RT(const RenderContext &ctx, StereoBlock &out);
+
+    const NodeKind m_kind;
+    std::vector<std::shared_ptr<Node>> m_inputs;
+    std::atomic<bool> m_bypassed;
+    bool m_wasBypassed;
+    static constexpr std::uint64_t kNeverRendered = ~std::uint64_t{0};
+    std::uint64_t m_renderedCycle = kNeverRendered;
+    std::unique_ptr<StereoBlock> m_output;
+    std::unique_ptr<StereoBlock> m_fadeScratch;
+};
+
+} // namespace tessarune::audio
