@@ -1,14 +1,408 @@
 #pragma once
 // NQAudioManager: the app's one engine object and the store of all musical and screen state.
-// Views reach it as `conductor`. Main thread unless a member says otherwise.
+// Views reach it as `conductor`.
+//
+// Threads: everything here belongs to the main thread unless its comment says otherwise. A published
+// property's setter stores the value, signals, then runs the property's change handler, on every assignment
+// (equal values too), never for the initial value. Fields that the note callback reads off the main thread are
+// mirrored into atomics (CallbackState) by their setters; the callback never reads the Qt values.
 
+#include "engine/EngineTypes.h"
+
+#include <QList>
 #include <QObject>
+#include <QPointF>
+#include <QString>
+#include <QVariant>
+#include <QVector3D>
+
+#include <array>
+#include <atomic>
 
 class NQAudioManager : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(double lfoValue READ lfoValue WRITE setLfoValue NOTIFY lfoValueChanged)
+    Q_PROPERTY(QList<int> channelsSoundNumbers READ channelsSoundNumbers WRITE setChannelsSoundNumbers NOTIFY channelsSoundNumbersChanged)
+    Q_PROPERTY(QList<bool> activeChannelArray READ activeChannelArray WRITE setActiveChannelArray NOTIFY activeChannelArrayChanged)
+    Q_PROPERTY(QList<bool> activeChannelsSideChainArr READ activeChannelsSideChainArr WRITE setActiveChannelsSideChainArr NOTIFY activeChannelsSideChainArrChanged)
+    Q_PROPERTY(QList<int> channelsPatternIndexs READ channelsPatternIndexs WRITE setChannelsPatternIndexs NOTIFY channelsPatternIndexsChanged)
+    Q_PROPERTY(double pitch READ pitch WRITE setPitch NOTIFY pitchChanged)
+    Q_PROPERTY(double yaw READ yaw WRITE setYaw NOTIFY yawChanged)
+    Q_PROPERTY(double roll READ roll WRITE setRoll NOTIFY rollChanged)
+    Q_PROPERTY(bool makeContentDark READ makeContentDark WRITE setMakeContentDark NOTIFY makeContentDarkChanged)
+    Q_PROPERTY(DisplayBarBeat displayBarBeat READ displayBarBeat WRITE setDisplayBarBeat NOTIFY displayBarBeatChanged)
+    Q_PROPERTY(int soloSoundIndex READ soloSoundIndex WRITE setSoloSoundIndex NOTIFY soloSoundIndexChanged)
+    Q_PROPERTY(bool isDubDelay READ isDubDelay WRITE setIsDubDelay NOTIFY isDubDelayChanged)
+    Q_PROPERTY(float lfoIndex READ lfoIndex WRITE setLfoIndex NOTIFY lfoIndexChanged)
+    Q_PROPERTY(bool muteRecPlayer READ muteRecPlayer WRITE setMuteRecPlayer NOTIFY muteRecPlayerChanged)
+    Q_PROPERTY(bool muteRecPlayer2 READ muteRecPlayer2 WRITE setMuteRecPlayer2 NOTIFY muteRecPlayer2Changed)
+    Q_PROPERTY(QList<float> volArr READ volArr WRITE setVolArr NOTIFY volArrChanged)
+    Q_PROPERTY(bool lightTheGateButton READ lightTheGateButton WRITE setLightTheGateButton NOTIFY lightTheGateButtonChanged)
+    Q_PROPERTY(int grooveIndex READ grooveIndex WRITE setGrooveIndex NOTIFY grooveIndexChanged)
+    Q_PROPERTY(QPointF cureent_point READ cureent_point WRITE setCureent_point NOTIFY cureent_pointChanged)
+    Q_PROPERTY(QVariant secondary_point READ secondary_point WRITE setSecondary_point NOTIFY secondary_pointChanged)
+    Q_PROPERTY(float tempo READ tempo WRITE setTempo NOTIFY tempoChanged)
+    Q_PROPERTY(int rootNote READ rootNote WRITE setRootNote NOTIFY rootNoteChanged)
+    Q_PROPERTY(bool isGyroOn READ isGyroOn WRITE setIsGyroOn NOTIFY isGyroOnChanged)
+    Q_PROPERTY(bool isHold READ isHold WRITE setIsHold NOTIFY isHoldChanged)
+    Q_PROPERTY(bool isGateMode READ isGateMode WRITE setIsGateMode NOTIFY isGateModeChanged)
+    Q_PROPERTY(bool isPlayButtonOn READ isPlayButtonOn WRITE setIsPlayButtonOn NOTIFY isPlayButtonOnChanged)
+    Q_PROPERTY(ScreenType screenType READ screenType WRITE setScreenType NOTIFY screenTypeChanged)
+    Q_PROPERTY(BottomPanel bottomPanel READ bottomPanel WRITE setBottomPanel NOTIFY bottomPanelChanged)
+    Q_PROPERTY(bool isGyroChangeScaleButtonOn READ isGyroChangeScaleButtonOn WRITE setIsGyroChangeScaleButtonOn NOTIFY isGyroChangeScaleButtonOnChanged)
+    Q_PROPERTY(bool isGyroChangeGrooveButtonOn READ isGyroChangeGrooveButtonOn WRITE setIsGyroChangeGrooveButtonOn NOTIFY isGyroChangeGrooveButtonOnChanged)
+    Q_PROPERTY(bool isGyroLeadSoundButtonOn READ isGyroLeadSoundButtonOn WRITE setIsGyroLeadSoundButtonOn NOTIFY isGyroLeadSoundButtonOnChanged)
+    Q_PROPERTY(bool isGyroToggleGrooveButtonOn READ isGyroToggleGrooveButtonOn WRITE setIsGyroToggleGrooveButtonOn NOTIFY isGyroToggleGrooveButtonOnChanged)
+    Q_PROPERTY(bool isGyroMenuGateModeButtonOn READ isGyroMenuGateModeButtonOn WRITE setIsGyroMenuGateModeButtonOn NOTIFY isGyroMenuGateModeButtonOnChanged)
+    Q_PROPERTY(bool isGyroLeadPatternButtonOn READ isGyroLeadPatternButtonOn WRITE setIsGyroLeadPatternButtonOn NOTIFY isGyroLeadPatternButtonOnChanged)
+    Q_PROPERTY(bool isGyroActiveSolosButtonOn READ isGyroActiveSolosButtonOn WRITE setIsGyroActiveSolosButtonOn NOTIFY isGyroActiveSolosButtonOnChanged)
+    Q_PROPERTY(bool isGyroLFOButtonOn READ isGyroLFOButtonOn WRITE setIsGyroLFOButtonOn NOTIFY isGyroLFOButtonOnChanged)
+    Q_PROPERTY(bool isGyroRandVoiceButtonOn READ isGyroRandVoiceButtonOn WRITE setIsGyroRandVoiceButtonOn NOTIFY isGyroRandVoiceButtonOnChanged)
+    Q_PROPERTY(float boxTimePitch READ boxTimePitch WRITE setBoxTimePitch NOTIFY boxTimePitchChanged)
+    Q_PROPERTY(float boxTimePitchRate READ boxTimePitchRate WRITE setBoxTimePitchRate NOTIFY boxTimePitchRateChanged)
+    Q_PROPERTY(float boxDelayFeedback READ boxDelayFeedback WRITE setBoxDelayFeedback NOTIFY boxDelayFeedbackChanged)
+    Q_PROPERTY(float boxDelayTime READ boxDelayTime WRITE setBoxDelayTime NOTIFY boxDelayTimeChanged)
+    Q_PROPERTY(float boxDelayDryWet READ boxDelayDryWet WRITE setBoxDelayDryWet NOTIFY boxDelayDryWetChanged)
+    Q_PROPERTY(float boxMixerVolume READ boxMixerVolume WRITE setBoxMixerVolume NOTIFY boxMixerVolumeChanged)
+    Q_PROPERTY(float cutoff READ cutoff WRITE setCutoff NOTIFY cutoffChanged)
+    Q_PROPERTY(float resonance READ resonance WRITE setResonance NOTIFY resonanceChanged)
+    Q_PROPERTY(float drumsCutoff READ drumsCutoff WRITE setDrumsCutoff NOTIFY drumsCutoffChanged)
+    Q_PROPERTY(float drumsResonance READ drumsResonance WRITE setDrumsResonance NOTIFY drumsResonanceChanged)
+    Q_PROPERTY(float soloMixerVolume READ soloMixerVolume WRITE setSoloMixerVolume NOTIFY soloMixerVolumeChanged)
+    Q_PROPERTY(float drumsMixerVolume READ drumsMixerVolume WRITE setDrumsMixerVolume NOTIFY drumsMixerVolumeChanged)
+    Q_PROPERTY(bool isSoloReverbOn READ isSoloReverbOn WRITE setIsSoloReverbOn NOTIFY isSoloReverbOnChanged)
+    Q_PROPERTY(float drumsReverbDryWet READ drumsReverbDryWet WRITE setDrumsReverbDryWet NOTIFY drumsReverbDryWetChanged)
+    Q_PROPERTY(float reverbDryWet READ reverbDryWet WRITE setReverbDryWet NOTIFY reverbDryWetChanged)
+    Q_PROPERTY(QVector3D accelerationData READ accelerationData WRITE setAccelerationData NOTIFY accelerationDataChanged)
+    Q_PROPERTY(int beatLoopIndex READ beatLoopIndex WRITE setBeatLoopIndex NOTIFY beatLoopIndexChanged)
+    Q_PROPERTY(int selectedChannel READ selectedChannel WRITE setSelectedChannel NOTIFY selectedChannelChanged)
+    Q_PROPERTY(QVariantList channelsPatternsArr READ channelsPatternsArrVariant WRITE setChannelsPatternsArrVariant NOTIFY channelsPatternsArrChanged)
+    Q_PROPERTY(QString grooveName READ grooveName WRITE setGrooveName NOTIFY grooveNameChanged)
+
+    // Plain fields that views read; re-read whenever any published property changes.
+    Q_PROPERTY(bool isTouching READ isTouching NOTIFY publishedChanged)
+    Q_PROPERTY(bool isLfoTimerRunning READ isLfoTimerRunning NOTIFY publishedChanged)
+    Q_PROPERTY(bool beforeStartRecording READ beforeStartRecording NOTIFY publishedChanged)
+    Q_PROPERTY(bool isSoloRecording READ isSoloRecording NOTIFY publishedChanged)
+    Q_PROPERTY(bool isRecordingDone READ isRecordingDone NOTIFY publishedChanged)
+    Q_PROPERTY(bool beforeStart_2_Recording READ beforeStart_2_Recording NOTIFY publishedChanged)
+    Q_PROPERTY(bool isSolo_2_Recording READ isSolo_2_Recording NOTIFY publishedChanged)
+    Q_PROPERTY(bool isRecording_2_Done READ isRecording_2_Done NOTIFY publishedChanged)
+    Q_PROPERTY(int patternsCount READ patternsCount CONSTANT)
 
 public:
     explicit NQAudioManager(QObject *parent = nullptr);
     ~NQAudioManager() override;
+
+    // Published properties.
+    double lfoValue() const { return m_lfoValue; }
+    void setLfoValue(double value);
+    const QList<int> &channelsSoundNumbers() const { return m_channelsSoundNumbers; }
+    void setChannelsSoundNumbers(const QList<int> &value);
+    const QList<bool> &activeChannelArray() const { return m_activeChannelArray; }
+    void setActiveChannelArray(const QList<bool> &value);
+    const QList<bool> &activeChannelsSideChainArr() const { return m_activeChannelsSideChainArr; }
+    void setActiveChannelsSideChainArr(const QList<bool> &value);
+    const QList<int> &channelsPatternIndexs() const { return m_channelsPatternIndexs; }
+    void setChannelsPatternIndexs(const QList<int> &value);
+    double pitch() const { return m_pitch; }
+    void setPitch(double value);
+    double yaw() const { return m_yaw; }
+    void setYaw(double value);
+    double roll() const { return m_roll; }
+    void setRoll(double value);
+    bool makeContentDark() const { return m_makeContentDark; }
+    void setMakeContentDark(bool value);
+    const DisplayBarBeat &displayBarBeat() const { return m_displayBarBeat; }
+    void setDisplayBarBeat(const DisplayBarBeat &value);
+    int soloSoundIndex() const { return m_soloSoundIndex; }
+    void setSoloSoundIndex(int value);
+    bool isDubDelay() const { return m_isDubDelay; }
+    void setIsDubDelay(bool value);
+    float lfoIndex() const { return m_lfoIndex; }
+    void setLfoIndex(float value);
+    bool muteRecPlayer() const { return m_muteRecPlayer; }
+    void setMuteRecPlayer(bool value);
+    bool muteRecPlayer2() const { return m_muteRecPlayer2; }
+    void setMuteRecPlayer2(bool value);
+    const QList<float> &volArr() const { return m_volArr; }
+    void setVolArr(const QList<float> &value);
+    bool lightTheGateButton() const { return m_lightTheGateButton; }
+    void setLightTheGateButton(bool value);
+    int grooveIndex() const { return m_grooveIndex; }
+    void setGrooveIndex(int value);
+    const QPointF &cureent_point() const { return m_cureent_point; }
+    void setCureent_point(const QPointF &value);
+    const QVariant &secondary_point() const { return m_secondary_point; }
+    void setSecondary_point(const QVariant &value);
+    float tempo() const { return m_tempo; }
+    void setTempo(float value);
+    int rootNote() const { return m_rootNote; }
+    void setRootNote(int value);
+    bool isGyroOn() const { return m_isGyroOn; }
+    void setIsGyroOn(bool value);
+    bool isHold() const { return m_isHold; }
+    void setIsHold(bool value);
+    bool isGateMode() const { return m_isGateMode; }
+    void setIsGateMode(bool value);
+    bool isPlayButtonOn() const { return m_isPlayButtonOn; }
+    void setIsPlayButtonOn(bool value);
+    ScreenType screenType() const { return m_screenType; }
+    void setScreenType(ScreenType value);
+    BottomPanel bottomPanel() const { return m_bottomPanel; }
+    void setBottomPanel(BottomPanel value);
+    bool isGyroChangeScaleButtonOn() const { return m_isGyroChangeScaleButtonOn; }
+    void setIsGyroChangeScaleButtonOn(bool value);
+    bool isGyroChangeGrooveButtonOn() const { return m_isGyroChangeGrooveButtonOn; }
+    void setIsGyroChangeGrooveButtonOn(bool value);
+    bool isGyroLeadSoundButtonOn() const { return m_isGyroLeadSoundButtonOn; }
+    void setIsGyroLeadSoundButtonOn(bool value);
+    bool isGyroToggleGrooveButtonOn() const { return m_isGyroToggleGrooveButtonOn; }
+    void setIsGyroToggleGrooveButtonOn(bool value);
+    bool isGyroMenuGateModeButtonOn() const { return m_isGyroMenuGateModeButtonOn; }
+    void setIsGyroMenuGateModeButtonOn(bool value);
+    bool isGyroLeadPatternButtonOn() const { return m_isGyroLeadPatternButtonOn; }
+    void setIsGyroLeadPatternButtonOn(bool value);
+    bool isGyroActiveSolosButtonOn() const { return m_isGyroActiveSolosButtonOn; }
+    void setIsGyroActiveSolosButtonOn(bool value);
+    bool isGyroLFOButtonOn() const { return m_isGyroLFOButtonOn; }
+    void setIsGyroLFOButtonOn(bool value);
+    bool isGyroRandVoiceButtonOn() const { return m_isGyroRandVoiceButtonOn; }
+    void setIsGyroRandVoiceButtonOn(bool value);
+    float boxTimePitch() const { return m_boxTimePitch; }
+    void setBoxTimePitch(float value);
+    float boxTimePitchRate() const { return m_boxTimePitchRate; }
+    void setBoxTimePitchRate(float value);
+    float boxDelayFeedback() const { return m_boxDelayFeedback; }
+    void setBoxDelayFeedback(float value);
+    float boxDelayTime() const { return m_boxDelayTime; }
+    void setBoxDelayTime(float value);
+    float boxDelayDryWet() const { return m_boxDelayDryWet; }
+    void setBoxDelayDryWet(float value);
+    float boxMixerVolume() const { return m_boxMixerVolume; }
+    void setBoxMixerVolume(float value);
+    float cutoff() const { return m_cutoff; }
+    void setCutoff(float value);
+    float resonance() const { return m_resonance; }
+    void setResonance(float value);
+    float drumsCutoff() const { return m_drumsCutoff; }
+    void setDrumsCutoff(float value);
+    float drumsResonance() const { return m_drumsResonance; }
+    void setDrumsResonance(float value);
+    float soloMixerVolume() const { return m_soloMixerVolume; }
+    void setSoloMixerVolume(float value);
+    float drumsMixerVolume() const { return m_drumsMixerVolume; }
+    void setDrumsMixerVolume(float value);
+    bool isSoloReverbOn() const { return m_isSoloReverbOn; }
+    void setIsSoloReverbOn(bool value);
+    float drumsReverbDryWet() const { return m_drumsReverbDryWet; }
+    void setDrumsReverbDryWet(float value);
+    float reverbDryWet() const { return m_reverbDryWet; }
+    void setReverbDryWet(float value);
+    const QVector3D & accelerationData() const { return m_accelerationData; }
+    void setAccelerationData(const QVector3D &value);
+    int beatLoopIndex() const { return m_beatLoopIndex; }
+    void setBeatLoopIndex(int value);
+    int selectedChannel() const { return m_selectedChannel; }
+    void setSelectedChannel(int value);
+    const PatternStore &channelsPatternsArr() const { return m_channelsPatternsArr; }
+    void setChannelsPatternsArr(const PatternStore &value);
+    QVariantList channelsPatternsArrVariant() const;
+    void setChannelsPatternsArrVariant(const QVariantList &value);
+    const QString &grooveName() const { return m_grooveName; }
+    void setGrooveName(const QString &value);
+
+    // Plain fields.
+    bool isTouching() const { return m_callback.isTouching.load(std::memory_order_relaxed); }
+    bool isLfoTimerRunning() const { return m_isLfoTimerRunning.load(std::memory_order_relaxed); }
+    bool beforeStartRecording() const { return m_takes[0].armed.load(); }
+    bool isSoloRecording() const { return m_takes[0].recording.load(); }
+    bool isRecordingDone() const { return m_takes[0].done.load(); }
+    bool beforeStart_2_Recording() const { return m_takes[1].armed.load(); }
+    bool isSolo_2_Recording() const { return m_takes[1].recording.load(); }
+    bool isRecording_2_Done() const { return m_takes[1].done.load(); }
+    int patternsCount() const { return m_patternsCount; }
+
+    // Navigation: after every write of screenType.
+    Q_INVOKABLE void handleScreenChange();
+    // Puts the performance back to rest without stopping audio.
+    Q_INVOKABLE void stopPerformance();
+    // Applies the random changes enabled in the shake menu.
+    Q_INVOKABLE void handleShake();
+
+signals:
+    void lfoValueChanged();
+    void channelsSoundNumbersChanged();
+    void activeChannelArrayChanged();
+    void activeChannelsSideChainArrChanged();
+    void channelsPatternIndexsChanged();
+    void pitchChanged();
+    void yawChanged();
+    void rollChanged();
+    void makeContentDarkChanged();
+    void displayBarBeatChanged();
+    void soloSoundIndexChanged();
+    void isDubDelayChanged();
+    void lfoIndexChanged();
+    void muteRecPlayerChanged();
+    void muteRecPlayer2Changed();
+    void volArrChanged();
+    void scaleChanged();
+    void lightTheGateButtonChanged();
+    void grooveIndexChanged();
+    void cureent_pointChanged();
+    void secondary_pointChanged();
+    void tempoChanged();
+    void rootNoteChanged();
+    void isGyroOnChanged();
+    void isHoldChanged();
+    void isGateModeChanged();
+    void isPlayButtonOnChanged();
+    void screenTypeChanged();
+    void bottomPanelChanged();
+    void isGyroChangeScaleButtonOnChanged();
+    void isGyroChangeGrooveButtonOnChanged();
+    void isGyroLeadSoundButtonOnChanged();
+    void isGyroToggleGrooveButtonOnChanged();
+    void isGyroMenuGateModeButtonOnChanged();
+    void isGyroLeadPatternButtonOnChanged();
+    void isGyroActiveSolosButtonOnChanged();
+    void isGyroLFOButtonOnChanged();
+    void isGyroRandVoiceButtonOnChanged();
+    void boxTimePitchChanged();
+    void boxTimePitchRateChanged();
+    void boxDelayFeedbackChanged();
+    void boxDelayTimeChanged();
+    void boxDelayDryWetChanged();
+    void boxMixerVolumeChanged();
+    void cutoffChanged();
+    void resonanceChanged();
+    void drumsCutoffChanged();
+    void drumsResonanceChanged();
+    void soloMixerVolumeChanged();
+    void drumsMixerVolumeChanged();
+    void isSoloReverbOnChanged();
+    void drumsReverbDryWetChanged();
+    void reverbDryWetChanged();
+    void accelerationDataChanged();
+    void beatLoopIndexChanged();
+    void selectedChannelChanged();
+    void channelsPatternsArrChanged();
+    void grooveNameChanged();
+    // Any published property changed; plain fields are re-read on it.
+    void publishedChanged();
+
+private:
+    // Change handlers of published properties.
+    void applyLfoToCutoff();
+    void handleLfoIndexChange();
+    void applyRecPlayerMute(int take);
+    void applyTempo();
+    void applyBoxTimePitch();
+    void applyBoxTimePitchRate();
+    void applyBoxDelayFeedback();
+    void applyBoxDelayTime();
+    void applyBoxMixerVolume();
+    void applyCutoff();
+    void applyResonance();
+    void applyDrumsCutoff();
+    void applyDrumsResonance();
+    void applySoloMixerVolume();
+    void applyDrumsMixerVolume();
+    void applySoloReverb();
+    void applyDrumsReverbDryWet();
+    void applySoloReverbDryWet();
+    void handleBeatLoopIndexChange(int previous);
+
+    // Copies the fields the note callback reads into m_callback (main thread, from the setters).
+    void mirrorToCallbackState();
+
+    // What the note callback thread may read, written only by the main thread.
+    struct CallbackState
+    {
+        std::atomic<bool> isPlayButtonOn{false};
+        std::atomic<bool> isHold{false};
+        std::atomic<bool> isGyroOn{false};
+        std::atomic<bool> isTouching{false};
+        std::atomic<int> selectedChannel{0};
+        std::atomic<int> rootNote{0};
+        std::array<std::atomic<bool>, 8> activeChannel{};
+        std::array<std::atomic<bool>, 8> sideChained{};
+        std::array<std::atomic<int>, 6> soundNumbers{};
+        std::array<std::atomic<float>, 9> volumes{};
+        std::array<std::array<std::atomic<int>, 4>, 7> barSteps{}; // steps per bar, 0 = no such bar
+    };
+
+    // One loop take's flags: armed by the loop screen, advanced by the bar clock on the callback thread.
+    struct LoopTake
+    {
+        std::atomic<bool> armed{false};
+        std::atomic<bool> recording{false};
+        std::atomic<bool> done{false};
+    };
+
+    double m_lfoValue{0.0};
+    QList<int> m_channelsSoundNumbers{};
+    QList<bool> m_activeChannelArray{};
+    QList<bool> m_activeChannelsSideChainArr{QList<bool>(8, false)};
+    QList<int> m_channelsPatternIndexs{0, 1, 2, 3, 4, 5, 4};
+    double m_pitch{0.0};
+    double m_yaw{0.0};
+    double m_roll{0.0};
+    bool m_makeContentDark{false};
+    DisplayBarBeat m_displayBarBeat{};
+    int m_soloSoundIndex{0};
+    bool m_isDubDelay{false};
+    float m_lfoIndex{0.0f};
+    bool m_muteRecPlayer{false};
+    bool m_muteRecPlayer2{false};
+    QList<float> m_volArr{};
+    bool m_lightTheGateButton{false};
+    int m_grooveIndex{0};
+    QPointF m_cureent_point{};
+    QVariant m_secondary_point{};
+    float m_tempo{120.0f};
+    int m_rootNote{0};
+    bool m_isGyroOn{false};
+    bool m_isHold{false};
+    bool m_isGateMode{false};
+    bool m_isPlayButtonOn{false};
+    ScreenType m_screenType{ScreenType::grid};
+    BottomPanel m_bottomPanel{BottomPanel::none};
+    bool m_isGyroChangeScaleButtonOn{false};
+    bool m_isGyroChangeGrooveButtonOn{true};
+    bool m_isGyroLeadSoundButtonOn{true};
+    bool m_isGyroToggleGrooveButtonOn{false};
+    bool m_isGyroMenuGateModeButtonOn{true};
+    bool m_isGyroLeadPatternButtonOn{false};
+    bool m_isGyroActiveSolosButtonOn{false};
+    bool m_isGyroLFOButtonOn{false};
+    bool m_isGyroRandVoiceButtonOn{false};
+    float m_boxTimePitch{0.0f};
+    float m_boxTimePitchRate{1.0f};
+    float m_boxDelayFeedback{20.0f};
+    float m_boxDelayTime{0.0f};
+    float m_boxDelayDryWet{100.0f};
+    float m_boxMixerVolume{0.4f};
+    float m_cutoff{20000.0f};
+    float m_resonance{0.5f};
+    float m_drumsCutoff{20000.0f};
+    float m_drumsResonance{0.05f};
+    float m_soloMixerVolume{0.7f};
+    float m_drumsMixerVolume{0.7f};
+    bool m_isSoloReverbOn{false};
+    float m_drumsReverbDryWet{0.05f};
+    float m_reverbDryWet{0.0f};
+    QVector3D m_accelerationData{};
+    int m_beatLoopIndex{0};
+    int m_selectedChannel{0};
+    PatternStore m_channelsPatternsArr{};
+    QString m_grooveName{};
+
+    CallbackState m_callback;
+    std::array<LoopTake, 2> m_takes;
+    std::atomic<int> m_barCount{0};
+    std::atomic<bool> m_isLfoTimerRunning{false};
+    const int m_patternsCount = 22;
 };

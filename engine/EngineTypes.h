@@ -1,0 +1,40 @@
+#pragma once
+// Value types the engine publishes: the play-head position, the navigation state and the pattern store.
+
+#include <QMetaType>
+#include <QObject>
+
+#include <vector>
+
+// channel -> bar -> step (1 = on, anything else off). Channels 0-5 are drums, 6 the lead/gate channel.
+using PatternStore = std::vector<std::vector<std::vector<int>>>;
+
+// The lit step of the selected channel; (-1, -1) means none.
+struct DisplayBarBeat
+{
+    Q_GADGET
+    Q_PROPERTY(int bar MEMBER bar)
+    Q_PROPERTY(int beat MEMBER beat)
+
+public:
+    int bar = -1;
+    int beat = -1;
+
+    friend bool operator==(const DisplayBarBeat &, const DisplayBarBeat &) = default;
+};
+
+namespace Navigation {
+Q_NAMESPACE
+
+// The main screen shown by the root view.
+enum class ScreenType { grid, gateView, selectSound, tempo, mixer, mutes, loop, scale, disco, fx, grooveList, box, shakeMenu };
+Q_ENUM_NS(ScreenType)
+
+// The panel shown along the bottom edge.
+enum class BottomPanel { none, selectSound, groove, mutes, fx };
+Q_ENUM_NS(BottomPanel)
+
+} // namespace Navigation
+
+using ScreenType = Navigation::ScreenType;
+using BottomPanel = Navigation::BottomPanel;
