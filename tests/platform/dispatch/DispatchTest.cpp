@@ -1,0 +1,83 @@
+#include "platform/dispatch/GlobalQueue.h"
+#include "platform/dispatch/MainQueue.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace tessarune {
+namespace {
+
+TEST(MainQueue, WorkFromManyThreadsRunsOnTheMainThreadInOrderPerThread)
+{
+    constexpr int kThreads = 4;
+    constexpr int kItems = 500;
+    std::vector<std::vector<int>> seen(kThreads);
+    const auto mainThread = std::this_thread::get_id();
+    bool allOnMain = true;
+
+    std::vector<std::thread> posters;
+    for (int t = 0; t < kThreads; ++t)
+        posters.emplace_back([&, t] {
+            for (int i = 0; i < kItems; ++i)
+                MainQueue::shared().post([&, t, i] {
+                    allOnMain = allOnMain && std::this_thread::get_id() == mainThread;
+                    seen[std::size_t(t)].push_back(i);
+                });
+        });
+    for (auto &p : posters)
+        p.join();
+
+    QCoreApplication::processEvents();
+    MainQueue::shared().drain();
+    EXPECT_TRUE(allOnMain);
+    for (const auto &items : seen) {
+        ASSERT_EQ(items.size(), std::size_t(kItems));
+        for (int i = 0; i < kItems; ++i)
+            EXPECT_EQ(items[std::size_t(i)], i);
+    }
+}
+
+TEST(MainQueue, PostAfterWaitsForItsDelay)
+{
+    bool ran = false;
+    QElapsedTimer clock;
+    clock.start();
+    MainQueue::shared().postAfter(std::chrono::milliseconds(50), [&] { ran = true; });
+    while (!ran && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(ran);
+    EXPECT_GE(clock.elapsed(), 45);
+}
+
+TEST(GlobalQueue, RunsEverythingPostedOffTheCallingThread)
+{
+    GlobalQueue queue(3);
+    std::atomic<int> count{0};
+    std::atomic<bool> onCaller{false};
+    const auto caller = std::this_thread::get_id();
+    for (int i = 0; i < 1000; ++i)
+        queue.post([&] {
+            if (std::this_thread::get_id() == caller)
+                onCaller = true;
+            ++count;
+        });
+    queue.waitIdle();
+    EXPECT_EQ(count.load(), 1000);
+    EXPECT_FALSE(onCaller.load());
+}
+
+} // namespace
+} // namespace tessarune
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
