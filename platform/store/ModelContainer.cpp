@@ -35,11 +35,15 @@ QString schemaProblem(const ModelSchema &schema)
 }
 
 // Runs one statement that needs no bound values and returns the first column of its first row.
-bool firstValue(QSqlDatabase &db, const QString &sql, QString *value, QString *error)
+bool firstValue(QSqlDatabase &db, const QString &sql, QString *value, QString *error, bool *busy = nullptr)
 {
     QSqlQuery query(db);
     if (!query.exec(sql)) {
         *error = query.lastError().text();
+        // SQLITE_BUSY and SQLITE_LOCKED
+        const QString code = query.lastError().nativeErrorCode();
+        if (busy)
+            *busy = code == QLatin1String("5") || code == QLatin1String("6");
         return false;
     }
     if (value)
@@ -72,35 +76,42 @@ ModelContainer::ModelContainer(ModelSchema schema, QString filePath)
     , m_connectionName(QStringLiteral("tessarune-store-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
     QString error = schemaProblem(m_schema);
+    if (error.isEmpty() && !QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
+        error = QStringLiteral("the SQLite driver is missing");
     if (!error.isEmpty()) {
         qWarning().noquote() << QStringLiteral("store: %1; running without a store").arg(error);
     } else {
         QDir().mkpath(QFileInfo(m_filePath).absolutePath());
-        if (!open(m_filePath, &error)) {
-            close();
-            const bool existed = QFileInfo::exists(m_filePath);
-            m_movedAsidePath = existed ? moveAside(m_filePath) : QString();
-            QString retryError;
-            if ((!existed || !m_movedAsidePath.isEmpty()) && open(m_filePath, &retryError)) {
-                qWarning().noquote()
-                    << (existed ? QStringLiteral("store: %1 could not be opened (%2); moved it to %3 and started a "
-                                                 "new store")
-                                      .arg(m_filePath, error, m_movedAsidePath)
-                                : QStringLiteral("store: %1 could not be created (%2); started a new store")
-                                      .arg(m_filePath, error));
-            } else {
-                close();
-                m_inMemory = true;
-                QString memoryError;
-                open(QStringLiteral(":memory:"), &memoryError);
-                qWarning().noquote()
-                    << QStringLiteral("store: %1 could not be opened (%2) nor replaced; this run keeps its grooves "
-                                      "in memory only")
-                           .arg(m_filePath, retryError.isEmpty() ? error : retryError);
-            }
-        }
+        if (!open(m_filePath, &error))
+            replaceUnusableFile(error);
     }
     m_context = std::make_unique<ModelContext>(m_connectionName, m_schema);
+}
+
+void ModelContainer::replaceUnusableFile(const QString &error)
+{
+    close();
+    // A file another process keeps locked is busy, not broken: leave it where it is.
+    const bool busy = m_lastOpenWasBusy;
+    const bool existed = QFileInfo::exists(m_filePath);
+    if (existed && !busy)
+        m_movedAsidePath = moveAside(m_filePath);
+    QString retryError = error;
+    if (!busy && (!existed || !m_movedAsidePath.isEmpty()) && open(m_filePath, &retryError)) {
+        qWarning().noquote()
+            << (existed ? QStringLiteral("store: %1 could not be opened (%2); moved it to %3 and started a new store")
+                              .arg(m_filePath, error, m_movedAsidePath)
+                        : QStringLiteral("store: %1 could not be created (%2); started a new store")
+                              .arg(m_filePath, error));
+        return;
+    }
+    close();
+    m_inMemory = true;
+    QString memoryError;
+    open(QStringLiteral(":memory:"), &memoryError);
+    qWarning().noquote() << QStringLiteral("store: %1 could not be opened (%2) nor replaced; this run keeps its "
+                                           "records in memory only")
+                                .arg(m_filePath, busy ? QStringLiteral("another process holds it") : retryError);
 }
 
 ModelContainer::~ModelContainer()
@@ -130,7 +141,8 @@ bool ModelContainer::open(const QString &databaseName, QString *error)
     }
     // An unreadable file only shows itself on the first read, so check it whole before trusting it.
     QString check;
-    if (!firstValue(db, QStringLiteral("PRAGMA quick_check"), &check, error))
+    m_lastOpenWasBusy = false;
+    if (!firstValue(db, QStringLiteral("PRAGMA quick_check"), &check, error, &m_lastOpenWasBusy))
         return false;
     if (check != QLatin1String("ok")) {
         *error = QStringLiteral("damaged: ") + check;

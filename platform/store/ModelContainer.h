@@ -34,6 +34,7 @@ public:
 
 private:
     bool open(const QString &databaseName, QString *error);
+    void replaceUnusableFile(const QString &error);
     void close();
 
     ModelSchema m_schema;
@@ -41,6 +42,7 @@ private:
     QString m_connectionName;
     QString m_movedAsidePath;
     bool m_inMemory = false;
+    bool m_lastOpenWasBusy = false;
     std::unique_ptr<ModelContext> m_context;
 };
 

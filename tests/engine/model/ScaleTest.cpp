@@ -1,6 +1,8 @@
 #include "engine/model/ScaleManager.h"
 #include "engine/model/ScaleType.h"
 
+#include <QMetaEnum>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -35,6 +37,14 @@ TEST(ScaleType, RawValuesAndDisplayNames)
     }
     for (int raw : {10, -1})
         EXPECT_FALSE(scaleTypeFromRawValue(raw).has_value()) << raw;
+}
+
+TEST(ScaleType, CaseNamesReachTheMetaObjectSystem)
+{
+    const QMetaEnum meta = QMetaEnum::fromType<ScaleType>();
+    ASSERT_EQ(meta.keyCount(), kScaleTypeCount);
+    EXPECT_STREQ(meta.valueToKey(rawValue(ScaleType::Mazor)), "Mazor");
+    EXPECT_STREQ(meta.valueToKey(rawValue(ScaleType::Chromatic)), "Chromatic");
 }
 
 TEST(ScaleType, TablesRepeatTheOctave)

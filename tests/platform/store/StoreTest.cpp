@@ -1,7 +1,9 @@
 #include "platform/store/LiveQuery.h"
 #include "platform/store/ModelContainer.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -223,6 +225,22 @@ TEST_F(Store, UnusableFileIsMovedAsideAndANewStoreWorks)
         EXPECT_TRUE(reopened.movedAsidePath().isEmpty()) << c.what;
         EXPECT_EQ(reopened.mainContext().fetchAll().size(), 1u) << c.what;
     }
+}
+
+TEST_F(Store, WithNowhereToWriteTheRunKeepsAStoreInMemory)
+{
+    QFile blocker(dir.filePath("not-a-folder"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    LogCapture log;
+    ModelContainer container(noteSchema(), dir.filePath("not-a-folder/grooves.store"));
+    EXPECT_TRUE(container.isInMemory());
+    EXPECT_TRUE(container.movedAsidePath().isEmpty());
+    ASSERT_EQ(g_log.size(), 1);
+    EXPECT_TRUE(g_log[0].contains("in memory"));
+    ASSERT_TRUE(container.mainContext().insert(note("kept for this run")));
+    EXPECT_EQ(container.mainContext().fetchAll().size(), 1u);
 }
 
 TEST_F(Store, UnreadableRecordsAreSkippedOnceEachWithALogLine)
