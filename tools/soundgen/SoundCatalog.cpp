@@ -73,7 +73,7 @@ std::vector<SoundRecipe> build()
     // Pad bank.
     list.push_back(spoken("Box/coron_new.wav", {"coron", "en-us+m3", 130, 45, {}}));
     list.push_back(spoken("Box/some_note.wav", {"some note", "en-us+f2", 140, 55, {}}));
-    list.push_back(spoken("Box/ive-been-doing.wav", {"I've been doing", "en-us", 140, 40, C3}));
+    list.push_back(spoken("Box/ive-been-doing.wav", {"I've been doing", "en-us", 140, 82, C3}));
     list.push_back(spoken("Box/beertax.wav", {"beer tax", "en+m1", 140, 35, {}}));
     list.push_back(spoken("Box/speech.wav", {"speech", "en-us+f4", 130, 60, {}}));
     list.push_back(spoken("Box/Voicy_when a week ago today.mp3", {"when a week ago today", "en-gb+f3", 160, 50, {}}));

@@ -263,7 +263,9 @@ Signal fallingSweep(double bpm)
         }
         if (i % 16 == 0) f.set(Biquad::Type::LowPass, base * 6, 3.0);
         const double inEighth = std::fmod(t, beat / 2) / (beat / 2);
-        const double gate = t < fall ? 0.35 + 0.65 * std::exp(-inEighth * 3.0) : std::exp(-(t - fall) / 0.06);
+        const double sinceEighth = inEighth * beat / 2;
+        const double pump = std::min(1.0, sinceEighth / 0.004) * (0.65 * std::exp(-inEighth * 3.0)); // 4 ms: punch without a click
+        const double gate = t < fall ? 0.35 + pump : std::exp(-(t - fall) / 0.06);
         out[static_cast<std::size_t>(i)] = drive(f.process(static_cast<float>(v / 3)) * static_cast<float>(gate), 4.0f);
     }
     return out;
