@@ -1,0 +1,20 @@
+#pragma once
+// The last step of every sound: no DC, no clicks at the ends, a fixed peak level.
+
+#include "Signal.h"
+
+namespace soundgen {
+
+struct MasterOptions {
+    double peakDb = -1.5;      // below the -1 dBFS ceiling with room for 16-bit rounding
+    double fadeInMs = 0.5;
+    double fadeOutMs = 15.0;
+    double dcCutHz = 6.0;
+};
+
+void master(Signal& s, const MasterOptions& options = {});
+
+// Drops leading and trailing stretches quieter than thresholdDb below the peak, keeping marginMs around them.
+void trimSilence(Signal& s, double thresholdDb, double marginMs);
+
+} // namespace soundgen
