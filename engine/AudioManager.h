@@ -8,6 +8,7 @@
 // mirrored into atomics (CallbackState) by their setters; the callback never reads the Qt values.
 
 #include "engine/EngineTypes.h"
+#include "engine/model/ScaleType.h"
 
 #include <QList>
 #include <QObject>
@@ -38,6 +39,7 @@ class NQAudioManager : public QObject
     Q_PROPERTY(bool muteRecPlayer READ muteRecPlayer WRITE setMuteRecPlayer NOTIFY muteRecPlayerChanged)
     Q_PROPERTY(bool muteRecPlayer2 READ muteRecPlayer2 WRITE setMuteRecPlayer2 NOTIFY muteRecPlayer2Changed)
     Q_PROPERTY(QList<float> volArr READ volArr WRITE setVolArr NOTIFY volArrChanged)
+    Q_PROPERTY(ScaleType scale READ scale WRITE setScale NOTIFY scaleChanged)
     Q_PROPERTY(bool lightTheGateButton READ lightTheGateButton WRITE setLightTheGateButton NOTIFY lightTheGateButtonChanged)
     Q_PROPERTY(int grooveIndex READ grooveIndex WRITE setGrooveIndex NOTIFY grooveIndexChanged)
     Q_PROPERTY(QPointF cureent_point READ cureent_point WRITE setCureent_point NOTIFY cureent_pointChanged)
@@ -128,6 +130,8 @@ public:
     void setMuteRecPlayer2(bool value);
     const QList<float> &volArr() const { return m_volArr; }
     void setVolArr(const QList<float> &value);
+    ScaleType scale() const { return m_scale; }
+    void setScale(ScaleType value);
     bool lightTheGateButton() const { return m_lightTheGateButton; }
     void setLightTheGateButton(bool value);
     int grooveIndex() const { return m_grooveIndex; }
@@ -358,6 +362,7 @@ private:
     bool m_muteRecPlayer{false};
     bool m_muteRecPlayer2{false};
     QList<float> m_volArr{};
+    ScaleType m_scale{ScaleType::Minor};
     bool m_lightTheGateButton{false};
     int m_grooveIndex{0};
     QPointF m_cureent_point{};

@@ -122,6 +122,13 @@ void NQAudioManager::setVolArr(const QList<float> &value)
     emit publishedChanged();
 }
 
+void NQAudioManager::setScale(ScaleType value)
+{
+    m_scale = value;
+    emit scaleChanged();
+    emit publishedChanged();
+}
+
 void NQAudioManager::setLightTheGateButton(bool value)
 {
     m_lightTheGateButton = value;

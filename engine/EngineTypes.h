@@ -4,10 +4,10 @@
 #include <QMetaType>
 #include <QObject>
 
-#include <vector>
+#include "engine/model/PatternTypes.h"
 
 // channel -> bar -> step (1 = on, anything else off). Channels 0-5 are drums, 6 the lead/gate channel.
-using PatternStore = std::vector<std::vector<std::vector<int>>>;
+using PatternStore = ChannelsPatterns;
 
 // The lit step of the selected channel; (-1, -1) means none.
 struct DisplayBarBeat
