@@ -37,14 +37,38 @@ TEST_F(TrackEdits, LoopShortenedUnderASoundingNoteStillEndsIt)
 {
     track->addNote(1, 127, 0, 0.0, 0.9);
     track->start();
-    renderTo(6000); // beat 0.25
+    renderTo(6000); // beat 0.25, note 1 sounding
+    // A rebuild for a shorter loop, as beat-repeat does it: note 1 is gone from the new list.
+    track->beginEdits();
+    track->clear();
+    track->addNote(2, 127, 0, 0.0, 0.1);
     track->setLengthBeats(0.5);
+    track->commitEdits();
     renderTo(30000);
     EXPECT_EQ(seenFrom(0), (std::vector<Seen>{{kOn, 1, 0},
                                               {kOff, 1, 12000}, // the pass ends before the note would
-                                              {kOn, 1, 12000},
-                                              {kOff, 1, 24000}, // now cut at the shorter loop's end
-                                              {kOn, 1, 24000}}));
+                                              {kOn, 2, 12000},
+                                              {kOff, 2, 14400},
+                                              {kOn, 2, 24000},
+                                              {kOff, 2, 26400}}));
+}
+
+TEST_F(TrackEdits, StoppedInstrumentPausesTheTrack)
+{
+    track->addNote(1, 127, 0, 1.0, 0.1);
+    track->start();
+    renderTo(12000);
+    instrument->stop();
+    render(kBlockFrames); // the node still renders the block that fades it out
+    const double pausedAt = track->positionBeats();
+    render(48000);
+    EXPECT_TRUE(events.empty());
+    EXPECT_DOUBLE_EQ(track->positionBeats(), pausedAt);
+
+    instrument->start();
+    const std::int64_t resumedAt = engine->sampleTime();
+    render(24000);
+    EXPECT_EQ(ons(1), (std::vector<std::int64_t>{resumedAt + static_cast<std::int64_t>((1.0 - pausedAt) * 24000)}));
 }
 
 TEST_F(TrackEdits, NoteAddedWhilePlayingSoundsInThisLoopOnlyIfAhead)
