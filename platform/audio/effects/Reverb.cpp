@@ -46,6 +46,8 @@ bool Reverb::loadFactoryPreset(int index)
 void Reverb::prepare(double sampleRate)
 {
     m_sampleRate = sampleRate;
+    m_feedFrames = std::max<std::int64_t>(1, std::llround(kEarlyFadeSeconds * sampleRate));
+    m_feedFramesLeft = 0;
     for (auto &tank : m_tanks)
         tank.allocate(sampleRate);
     m_prepared = true;
@@ -62,6 +64,7 @@ void Reverb::reset_RT()
     m_tanks[1 - m_active].clear_RT();
     m_otherRinging = false;
     m_fadeFramesLeft = 0;
+    m_feedFramesLeft = 0;
 }
 
 void Reverb::startFadingOther_RT()
@@ -106,6 +109,7 @@ void Reverb::process_RT(const RenderContext &ctx, StereoBlock &out)
             m_otherGain = kWetLevel;
             m_ringFramesLeft = std::llround(reverbRoom(m_activeRoom)->rt60Seconds * m_sampleRate);
             m_fadeFramesLeft = 0;
+            m_feedFramesLeft = m_feedFrames;
             m_activeRoom = requested;
         } else {
             startFadingOther_RT(); // make room for the request; it is taken once the fade ends
@@ -114,7 +118,16 @@ void Reverb::process_RT(const RenderContext &ctx, StereoBlock &out)
 
     StereoBlock &wet = *m_wet;
     wet.clear(frames);
-    m_tanks[m_active].process_RT(in.left, in.right, wet.left, wet.right, frames, true, kWetLevel, 0.0f);
+    // The input moves from the old room to the new one over a few blocks: a room whose input starts or stops
+    // at once answers with a click.
+    float feed = 1.0f, feedStep = 0.0f;
+    if (m_feedFramesLeft > 0) {
+        const std::int64_t n = std::min<std::int64_t>(m_feedFramesLeft, frames);
+        feed = 1.0f - static_cast<float>(m_feedFramesLeft) / static_cast<float>(m_feedFrames);
+        feedStep = static_cast<float>(n) / static_cast<float>(m_feedFrames) / static_cast<float>(frames);
+        m_feedFramesLeft -= n;
+    }
+    m_tanks[m_active].process_RT(in.left, in.right, wet.left, wet.right, frames, feed, feedStep, kWetLevel, 0.0f);
     if (m_otherRinging) {
         float step = 0.0f;
         if (m_fadeFramesLeft > 0) {
@@ -123,7 +136,8 @@ void Reverb::process_RT(const RenderContext &ctx, StereoBlock &out)
             step = -m_otherGain * static_cast<float>(n) / static_cast<float>(m_fadeFramesLeft) / static_cast<float>(frames);
             m_fadeFramesLeft -= n;
         }
-        m_tanks[1 - m_active].process_RT(in.left, in.right, wet.left, wet.right, frames, false, m_otherGain, step);
+        m_tanks[1 - m_active].process_RT(in.left, in.right, wet.left, wet.right, frames, 1.0f - feed, -feedStep,
+                                         m_otherGain, step);
         m_otherGain += step * static_cast<float>(frames);
         m_ringFramesLeft -= frames;
         if (m_otherGain <= 0.0f || (m_fadeFramesLeft == 0 && step != 0.0f)) {

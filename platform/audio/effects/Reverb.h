@@ -57,6 +57,8 @@ private:
     std::int64_t m_ringFramesLeft = 0;
     std::int64_t m_fadeFramesLeft = 0; // > 0 while the previous room fades out
     float m_otherGain = 0.0f;
+    std::int64_t m_feedFrames = 1;     // how long the input takes to move to a new room
+    std::int64_t m_feedFramesLeft = 0;
     std::unique_ptr<StereoBlock> m_wet;
 };
 

@@ -107,17 +107,19 @@ bool ReverbTank::isFinite_RT() const
     return std::isfinite(sum);
 }
 
-void ReverbTank::process_RT(const float *inL, const float *inR, float *outL, float *outR, int frames, bool feed,
-                            float gain, float gainStep)
+void ReverbTank::process_RT(const float *inL, const float *inR, float *outL, float *outR, int frames, float feed,
+                            float feedStep, float gain, float gainStep)
 {
     const float damping = m_damping;
-    const float inputGain = feed ? kInputGain : 0.0f;
+    float inputGain = feed * kInputGain;
+    const float inputGainStep = feedStep * kInputGain;
     float *lines = m_lines.data();
     std::size_t w = m_write;
     std::size_t pw = m_preWrite;
 
     for (int n = 0; n < frames; ++n) {
         float x[2] = {inL[n] * inputGain, inR[n] * inputGain};
+        inputGain += inputGainStep;
         for (int c = 0; c < 2; ++c) {
             float *pre = m_preDelay[c].data();
             pre[pw] = x[c];

@@ -23,10 +23,10 @@ public:
     void load_RT(const ReverbRoom &room);
     void clear_RT();
 
-    // Adds gain x the wet signal of this block into outL/outR (gain moves linearly by gainStep per frame).
-    // With feed false the input is ignored and the room only rings out.
-    void process_RT(const float *inL, const float *inR, float *outL, float *outR, int frames, bool feed,
-                    float gain, float gainStep);
+    // Adds gain x the wet signal of this block into outL/outR; the input enters scaled by feed. Both move
+    // linearly by their step per frame. With feed 0 the room only rings out.
+    void process_RT(const float *inL, const float *inR, float *outL, float *outR, int frames, float feed,
+                    float feedStep, float gain, float gainStep);
 
     bool isFinite_RT() const;
 
