@@ -92,6 +92,15 @@ inline float largestStep(const std::vector<float> &x, std::size_t from, std::siz
     return worst;
 }
 
+// Largest second difference in x[from, to): near zero for low tones, large at any corner or jump.
+inline float largestBend(const std::vector<float> &x, std::size_t from, std::size_t to)
+{
+    float worst = 0.0f;
+    for (std::size_t n = std::max<std::size_t>(from, 2); n < to; ++n)
+        worst = std::max(worst, std::fabs(x[n] - 2.0f * x[n - 1] + x[n - 2]));
+    return worst;
+}
+
 inline std::size_t frameAt(double seconds) { return static_cast<std::size_t>(std::llround(seconds * kRate)); }
 
 inline double toDb(double ratio) { return 20.0 * std::log10(ratio); }

@@ -114,9 +114,9 @@ TEST(Reverb, LoadingWhileSoundingKeepsTheTailAndDoesNotClick)
     float steadyStep = 0.0f;
     for (auto room : {"cathedral", "small room", "plate"}) {
         const auto steady = toneThroughRooms(room, {});
-        steadyStep = std::max(steadyStep, largestStep(steady, from, steady.size()));
+        steadyStep = std::max(steadyStep, largestBend(steady, from, steady.size()));
     }
-    EXPECT_LT(largestStep(out, from, out.size()), 1.25f * steadyStep);
+    EXPECT_LT(largestBend(out, from, out.size()), 1.25f * steadyStep);
     // The cathedral's tail goes on after the loads rather than stopping dead.
     EXPECT_GT(rms(out, frameAt(0.6), frameAt(0.65)), 0.3 * rms(out, frameAt(0.45), frameAt(0.5)));
 }
