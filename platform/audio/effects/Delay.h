@@ -1,0 +1,56 @@
+#pragma once
+// Stereo feedback delay with a low-pass in its feedback path.
+//
+// Parameters (public, any thread, at once or by ramp):
+//   time           s, 0..4, default 1. A change cross-fades from the old tap to the new one over 30 ms (no
+//                  pitch sweep, no click); changes that arrive during a fade follow when it ends. Time 0 is a
+//                  plain pass-through with no repeats.
+//   feedback       percent, 0..100, default 50: the level of each repeat against the one before.
+//   dryWet         percent, 0..100, default 50: 0 is the input alone, 100 the delayed signal alone.
+//   lowPassCutoff  Hz, 10..20000, default 15000: one-pole low-pass on what goes round again, so repeats darken.
+// What is written into the line passes a soft limiter (linear up to 1, never above 2), so even 100 %
+// feedback with a loud input stays bounded.
+//
+// Threads: construct, addInput, prepare (allocates the 4 s line) on the main thread; parameters and
+// start/stop (stop = bypass) from any thread; process_RT on the render thread.
+
+#include "platform/audio/Node.h"
+#include "platform/audio/Parameter.h"
+
+#include <vector>
+
+namespace tessarune::audio::effects {
+
+class Delay final : public Node
+{
+public:
+    static constexpr float kMaxTimeSeconds = 4.0f;
+
+    explicit Delay(std::shared_ptr<Node> input, float timeSeconds = 1.0f, float feedbackPercent = 50.0f,
+                   float lowPassHz = 15000.0f, float dryWetPercent = 50.0f);
+
+    Parameter time;
+    Parameter feedback;
+    Parameter dryWet;
+    Parameter lowPassCutoff;
+
+    void prepare(double sampleRate) override;
+
+protected:
+    void process_RT(const RenderContext &ctx, StereoBlock &out) override;
+
+private:
+    void reset_RT();
+
+    double m_sampleRate = 48000.0;
+    std::vector<float> m_line[2];
+    std::size_t m_mask = 0;
+    std::size_t m_write = 0;
+    float m_lowPass[2] = {};
+    int m_tap = 0;       // delay in frames being faded to (or held)
+    int m_fadeFrom = 0;  // delay being faded from
+    int m_fadeLeft = 0;  // frames left in the fade
+    int m_fadeFrames = 1;
+};
+
+} // namespace tessarune::audio::effects
