@@ -1,6 +1,7 @@
 #include "platform/audio/Playhead.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tessarune::audio {
 
@@ -39,8 +40,8 @@ void Playhead::run_RT(float *left, float *right, int from, int to)
         const float g = gain;
         const float *inL = srcL + index;
         const float *inR = srcR + index;
-        float *outL = left + from;
-        float *outR = right + from;
+        float *__restrict outL = left + from;
+        float *__restrict outR = right + from;
         for (int k = 0; k < count; ++k)
             outL[k] += inL[k] * g;
         if (Stereo)
@@ -54,7 +55,23 @@ void Playhead::run_RT(float *left, float *right, int from, int to)
 
     double pos = position;
     float g = gain;
-    for (int i = from; i < to; ++i) {
+    int i = from;
+    if (!Fade) {
+        // Frames whose two neighbours are both inside the sound need no bounds check.
+        const double lastSafe = static_cast<double>(length - 2);
+        const int safe = pos <= lastSafe ? static_cast<int>(std::min<double>(to - from, std::floor((lastSafe - pos) / step) + 1.0)) : 0;
+        float *__restrict outL = left;
+        float *__restrict outR = right;
+        for (const int end = from + safe; i < end; ++i) {
+            const auto index = static_cast<std::int64_t>(pos);
+            const float frac = static_cast<float>(pos - static_cast<double>(index));
+            outL[i] += (srcL[index] + frac * (srcL[index + 1] - srcL[index])) * g;
+            if (Stereo)
+                outR[i] += (srcR[index] + frac * (srcR[index + 1] - srcR[index])) * g;
+            pos += step;
+        }
+    }
+    for (; i < to; ++i) {
         const auto index = static_cast<std::int64_t>(pos);
         if (index >= length) {
             sample = nullptr;
