@@ -1,0 +1,35 @@
+#pragma once
+// A device without hardware: a thread that renders one buffer every buffer's duration, so the engine's clock
+// (and the sequencer in the graph) keeps real time while there is no sound card. The sound is dropped.
+
+#include "platform/audio/AudioDevice.h"
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace tessarune::audio {
+
+class NullAudioDevice final : public AudioDevice
+{
+public:
+    ~NullAudioDevice() override;
+
+    bool open(const DeviceSettings &settings, RenderFunction render, void *context, std::string &error) override;
+    void start() override;
+    void close() override;
+    bool isLost() const override { return false; }
+    std::string name() const override { return "no audio device"; }
+
+private:
+    void run();
+
+    DeviceSettings m_settings;
+    RenderFunction m_render = nullptr;
+    void *m_context = nullptr;
+    std::vector<float> m_buffer;
+    std::thread m_thread;
+    std::atomic<bool> m_running{false};
+};
+
+} // namespace tessarune::audio

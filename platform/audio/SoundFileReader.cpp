@@ -1,0 +1,180 @@
+#include "platform/audio/SoundFileReader.h"
+
+#include "platform/audio/FfmpegSupport.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libswresample/swresample.h>
+}
+
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+namespace tessarune::audio {
+namespace {
+
+struct Decoder
+{
+    AVFormatContext *format = nullptr;
+    AVCodecContext *codec = nullptr;
+    SwrContext *resampler = nullptr;
+    AVPacket *packet = nullptr;
+    AVFrame *frame = nullptr;
+    int stream = -1;
+    int outChannels = 1;
+    std::vector<float> scratch;
+
+    ~Decoder()
+    {
+        av_frame_free(&frame);
+        av_packet_free(&packet);
+        swr_free(&resampler);
+        avcodec_free_context(&codec);
+        avformat_close_input(&format);
+    }
+
+    // Resamples in (or, with no frame, what the resampler still holds) and appends it to sample.
+    bool convert(const AVFrame *in, SampleData &sample)
+    {
+        const int inFrames = in ? in->nb_samples : 0;
+        const int room = swr_get_out_samples(resampler, inFrames);
+        if (room <= 0)
+            return true;
+        scratch.resize(static_cast<std::size_t>(room) * outChannels);
+        auto *out = reinterpret_cast<std::uint8_t *>(scratch.data());
+        const int got = swr_convert(resampler, &out, room, in ? const_cast<const std::uint8_t **>(in->extended_data) : nullptr,
+                                    inFrames);
+        if (got < 0)
+            return false;
+        for (int i = 0; i < got; ++i) {
+            sample.left.push_back(scratch[static_cast<std::size_t>(i) * outChannels]);
+            if (outChannels == 2)
+                sample.right.push_back(scratch[static_cast<std::size_t>(i) * 2 + 1]);
+        }
+        return true;
+    }
+
+    // Takes every frame the decoder has ready; counts frames it could not decode.
+    bool drain(SampleData &sample)
+    {
+        for (;;) {
+            const int r = avcodec_receive_frame(codec, frame);
+            if (r == AVERROR(EAGAIN) || r == AVERROR_EOF)
+                return true;
+            if (r < 0)
+                return true; // a damaged frame: skip it, keep what decodes
+            const bool ok = convert(frame, sample);
+            av_frame_unref(frame);
+            if (!ok)
+                return false;
+        }
+    }
+};
+
+} // namespace
+
+std::shared_ptr<const SampleData> readSoundFile(const std::string &path, double sampleRate, std::string &error)
+{
+    ffmpeg::silenceLog();
+    if (!(sampleRate > 0.0) || sampleRate > 768000.0) {
+        error = "Cannot read " + path + ": no valid sample rate to decode at";
+        return nullptr;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = "Cannot read " + path + ": no such file";
+        return nullptr;
+    }
+    if (std::filesystem::file_size(path, ec) == 0) {
+        error = "Cannot read " + path + ": the file is empty";
+        return nullptr;
+    }
+
+    Decoder d;
+    int r = avformat_open_input(&d.format, path.c_str(), nullptr, nullptr);
+    if (r < 0) {
+        error = "Cannot read " + path + ": " + ffmpeg::errorText(r);
+        return nullptr;
+    }
+    r = avformat_find_stream_info(d.format, nullptr);
+    if (r < 0) {
+        error = "Cannot read " + path + ": " + ffmpeg::errorText(r);
+        return nullptr;
+    }
+    const AVCodec *codec = nullptr;
+    d.stream = av_find_best_stream(d.format, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+    if (d.stream < 0 || !codec) {
+        error = "Cannot read " + path + (d.stream == AVERROR_DECODER_NOT_FOUND ? ": unsupported audio format" : ": no audio in the file");
+        return nullptr;
+    }
+    d.codec = avcodec_alloc_context3(codec);
+    if (!d.codec || avcodec_parameters_to_context(d.codec, d.format->streams[d.stream]->codecpar) < 0
+        || (r = avcodec_open2(d.codec, codec, nullptr)) < 0) {
+        error = "Cannot read " + path + ": unsupported audio format";
+        return nullptr;
+    }
+    const int channels = d.codec->ch_layout.nb_channels;
+    if (channels <= 0 || d.codec->sample_rate <= 0) {
+        error = "Cannot read " + path + ": the audio has no channels or no sample rate";
+        return nullptr;
+    }
+
+    AVChannelLayout inLayout{};
+    if (d.codec->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
+        av_channel_layout_default(&inLayout, channels);
+    else
+        av_channel_layout_copy(&inLayout, &d.codec->ch_layout);
+    d.outChannels = channels == 1 ? 1 : 2;
+    AVChannelLayout outLayout{};
+    av_channel_layout_default(&outLayout, d.outChannels);
+    r = swr_alloc_set_opts2(&d.resampler, &outLayout, AV_SAMPLE_FMT_FLT, static_cast<int>(sampleRate), &inLayout,
+                            d.codec->sample_fmt, d.codec->sample_rate, 0, nullptr);
+    av_channel_layout_uninit(&inLayout);
+    av_channel_layout_uninit(&outLayout);
+    if (r < 0 || swr_init(d.resampler) < 0) {
+        error = "Cannot read " + path + ": cannot convert its channels or sample rate";
+        return nullptr;
+    }
+
+    auto sample = std::make_shared<SampleData>();
+    sample->path = path;
+    sample->sampleRate = static_cast<int>(sampleRate);
+    sample->sourceChannels = channels;
+    sample->sourceSampleRate = d.codec->sample_rate;
+
+    d.packet = av_packet_alloc();
+    d.frame = av_frame_alloc();
+    if (!d.packet || !d.frame) {
+        error = "Cannot read " + path + ": out of memory";
+        return nullptr;
+    }
+    while (av_read_frame(d.format, d.packet) >= 0) {
+        if (d.packet->stream_index == d.stream && avcodec_send_packet(d.codec, d.packet) >= 0 && !d.drain(*sample)) {
+            av_packet_unref(d.packet);
+            error = "Cannot read " + path + ": cannot convert its audio";
+            return nullptr;
+        }
+        av_packet_unref(d.packet);
+    }
+    avcodec_send_packet(d.codec, nullptr);
+    if (!d.drain(*sample) || !d.convert(nullptr, *sample)) {
+        error = "Cannot read " + path + ": cannot convert its audio";
+        return nullptr;
+    }
+    if (sample->frames() == 0) {
+        error = "Cannot read " + path + ": no audio could be decoded";
+        return nullptr;
+    }
+    for (float &v : sample->left)
+        if (!std::isfinite(v))
+            v = 0.0f;
+    for (float &v : sample->right)
+        if (!std::isfinite(v))
+            v = 0.0f;
+    return sample;
+}
+
+} // namespace tessarune::audio

@@ -1,0 +1,95 @@
+#include "platform/audio/SoundFileReader.h"
+#include "platform/audio/VoiceRecorder.h"
+#include "TestSounds.h"
+#include "WavFixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace tessarune::audio {
+namespace {
+
+using namespace testing;
+
+// A microphone that hands over a known take when started, on the caller's thread.
+class SyntheticMicrophone final : public CaptureSource
+{
+public:
+    explicit SyntheticMicrophone(std::vector<float> take, int rate) : m_take(std::move(take)), m_rate(rate) {}
+    bool open(int, CaptureSink sink, void *context, std::string &) override
+    {
+        m_sink = sink;
+        m_context = context;
+        return true;
+    }
+    void start() override
+    {
+        for (std::size_t done = 0; done < m_take.size(); done += 441)
+            m_sink(m_context, m_take.data() + done, static_cast<int>(std::min<std::size_t>(441, m_take.size() - done)));
+    }
+    void close() override {}
+    int sampleRate() const override { return m_rate; }
+    int channels() const override { return 1; }
+
+private:
+    std::vector<float> m_take;
+    int m_rate;
+    CaptureSink m_sink = nullptr;
+    void *m_context = nullptr;
+};
+
+class RefusingMicrophone final : public CaptureSource
+{
+public:
+    bool open(int, CaptureSink, void *, std::string &error) override
+    {
+        error = "no capture device";
+        return false;
+    }
+    void start() override {}
+    void close() override {}
+    int sampleRate() const override { return 0; }
+    int channels() const override { return 1; }
+};
+
+TEST(VoiceRecorder, RecordsTheMicrophoneIntoATwelveKilohertzMonoFileThatReplacesTheOldOne)
+{
+    TempFolder dir;
+    const auto path = (dir / "UserVoice_2.m4a").string();
+    writeBytes(path, "the first recording");
+    VoiceRecorder recorder([] { return std::make_unique<SyntheticMicrophone>(sine(300.0, 66150, 44100.0), 44100); });
+    std::string error;
+    ASSERT_TRUE(recorder.start(path, error)) << error;
+    EXPECT_TRUE(recorder.isRecording());
+    ASSERT_TRUE(recorder.stop(error)) << error;
+    EXPECT_FALSE(recorder.isRecording());
+
+    const auto voice = readSoundFile(path, 12000.0, error);
+    ASSERT_TRUE(voice) << error;
+    EXPECT_EQ(voice->sourceSampleRate, 12000.0);
+    EXPECT_EQ(voice->sourceChannels, 1);
+    EXPECT_NEAR(voice->seconds(), 1.5, 0.09);
+    EXPECT_NEAR(measuredHz(voice->left, 1200, 12000, 12000.0), 300.0, 2.0);
+    EXPECT_EQ(recorder.lostFrames(), 0);
+}
+
+TEST(VoiceRecorder, WithoutAMicrophoneStartFailsAndLeavesTheOldFile)
+{
+    TempFolder dir;
+    const auto path = (dir / "UserVoice_0.m4a").string();
+    writeBytes(path, "keep me");
+    // SDL's dummy driver offers a silent microphone, so the missing one is made here: none at all, and one
+    // that refuses to open as SDL does where there is no capture device.
+    VoiceRecorder refusing([] { return std::make_unique<RefusingMicrophone>(); });
+    VoiceRecorder none([] { return std::unique_ptr<CaptureSource>(); });
+    for (VoiceRecorder *recorder : {&refusing, &none}) {
+        std::string error;
+        EXPECT_FALSE(recorder->start(path, error));
+        EXPECT_NE(error.find(path), std::string::npos) << error;
+        EXPECT_FALSE(recorder->isRecording());
+        EXPECT_TRUE(recorder->stop(error));
+        EXPECT_EQ(readBytes(path), "keep me");
+    }
+}
+
+} // namespace
+} // namespace tessarune::audio
