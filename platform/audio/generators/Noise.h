@@ -1,0 +1,91 @@
+#pragma once
+// Noise generators: white, pink (-3 dB per octave) and Brownian (-6 dB per octave), the same signal on both
+// channels (the lead they colour is mono). Made stopped, like every generator.
+//
+// Levels before the amplitude: white is uniform in [-1, 1); pink and Brownian are scaled to an RMS of 0.25
+// and clipped to [-1, 1], so every kind stays within +-amplitude whatever runs long.
+// Pink is white through pole-zero pairs spaced two octaves apart (within 0.5 dB of -3 dB/oct from 10 Hz to
+// 20 kHz); Brownian is white through a leaky integrator with its corner at 10 Hz, so it never drifts away.
+//
+// Parameters (any thread, at once with a 5 ms glide or by ramp; per sample):
+//   amplitude  gain, 0..10, default 1
+// prepare on the main thread (designs the filters for the rate); process_RT on the render thread.
+
+#include "platform/audio/Node.h"
+#include "platform/audio/Parameter.h"
+
+#include <array>
+#include <cstdint>
+
+namespace tessarune::audio {
+
+class NoiseGenerator : public Node
+{
+public:
+    Parameter amplitude;
+
+protected:
+    NoiseGenerator(float amplitude, std::uint32_t seed);
+
+    // Uniform in [-1, 1).
+    float white_RT()
+    {
+        m_state ^= m_state << 13;
+        m_state ^= m_state >> 17;
+        m_state ^= m_state << 5;
+        return static_cast<float>(static_cast<std::int32_t>(m_state)) * (1.0f / 2147483648.0f);
+    }
+    // Writes shape(white) * amplitude on both channels.
+    template <typename Shape> void render_RT(const RenderContext &ctx, StereoBlock &out, Shape &&shape);
+
+private:
+    std::uint32_t m_state;
+};
+
+class WhiteNoise final : public NoiseGenerator
+{
+public:
+    explicit WhiteNoise(float amplitude = 1.0f, std::uint32_t seed = 0x1234567u);
+
+protected:
+    void process_RT(const RenderContext &ctx, StereoBlock &out) override;
+};
+
+class PinkNoise final : public NoiseGenerator
+{
+public:
+    explicit PinkNoise(float amplitude = 1.0f, std::uint32_t seed = 0x2345678u);
+    void prepare(double sampleRate) override;
+
+protected:
+    void process_RT(const RenderContext &ctx, StereoBlock &out) override;
+
+private:
+    static constexpr int kSections = 6;
+    struct Section
+    {
+        float b0 = 1.0f, b1 = 0.0f, a1 = 0.0f;
+        float x1 = 0.0f, y1 = 0.0f;
+    };
+    void design(double sampleRate);
+    std::array<Section, kSections> m_sections{};
+    float m_gain = 1.0f;
+};
+
+class BrownianNoise final : public NoiseGenerator
+{
+public:
+    explicit BrownianNoise(float amplitude = 1.0f, std::uint32_t seed = 0x3456789u);
+    void prepare(double sampleRate) override;
+
+protected:
+    void process_RT(const RenderContext &ctx, StereoBlock &out) override;
+
+private:
+    void design(double sampleRate);
+    float m_leak = 0.0f;
+    float m_gain = 0.0f;
+    float m_level = 0.0f;
+};
+
+} // namespace tessarune::audio

@@ -1,0 +1,66 @@
+#include "platform/audio/generators/PitchedOscillator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace tessarune::audio {
+
+PitchedOscillator::PitchedOscillator(const Settings &settings)
+    : Node(NodeKind::Generator)
+    , frequency(settings.frequency, 0.0f, 20000.0f)
+    , amplitude(settings.amplitude, 0.0f, 10.0f)
+    , detuningOffset(settings.detuningOffset, -1000.0f, 1000.0f)
+    , detuningMultiplier(settings.detuningMultiplier, 0.25f, 4.0f)
+{
+    setRate(48000.0);
+}
+
+void PitchedOscillator::prepare(double sampleRate)
+{
+    setRate(sampleRate);
+}
+
+void PitchedOscillator::setRate(double sampleRate)
+{
+    m_incrementPerHz = static_cast<float>(4294967296.0 / sampleRate);
+    // Just under Nyquist, so an increment always fits a signed 32-bit value and the top level applies.
+    m_maxFrequency = static_cast<float>(0.499 * sampleRate);
+}
+
+void PitchedOscillator::controls_RT(const RenderContext &ctx)
+{
+    const double rate = ctx.sampleRate;
+    frequency.beginBlock_RT(rate);
+    amplitude.beginBlock_RT(rate);
+    detuningOffset.beginBlock_RT(rate);
+    detuningMultiplier.beginBlock_RT(rate);
+    const int frames = ctx.frames;
+    const float limit = m_maxFrequency;
+    const float perHz = m_incrementPerHz;
+    auto incrementFor = [limit, perHz](float hz) {
+        return static_cast<std::int32_t>(std::lrint(std::clamp(hz, -limit, limit) * perHz));
+    };
+
+    if (!frequency.isRamping_RT() && !detuningOffset.isRamping_RT() && !detuningMultiplier.isRamping_RT()) {
+        const float hz = frequency.current_RT() * detuningMultiplier.current_RT() + detuningOffset.current_RT();
+        std::fill_n(m_increments, frames, incrementFor(hz));
+    } else {
+        for (int i = 0; i < frames; ++i)
+            m_increments[i] =
+                incrementFor(frequency.next_RT() * detuningMultiplier.next_RT() + detuningOffset.next_RT());
+    }
+    if (!amplitude.isRamping_RT()) {
+        std::fill_n(m_gains, frames, amplitude.current_RT());
+    } else {
+        for (int i = 0; i < frames; ++i)
+            m_gains[i] = amplitude.next_RT();
+    }
+}
+
+void PitchedOscillator::copyLeftToRight(StereoBlock &out, int frames)
+{
+    std::memcpy(out.right, out.left, sizeof(float) * static_cast<std::size_t>(frames));
+}
+
+} // namespace tessarune::audio

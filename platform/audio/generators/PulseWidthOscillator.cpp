@@ -1,0 +1,45 @@
+#include "platform/audio/generators/PulseWidthOscillator.h"
+
+#include <array>
+#include <cmath>
+
+namespace tessarune::audio {
+
+namespace {
+Wavetable risingRamp()
+{
+    std::array<float, Wavetable::kSize> ramp{};
+    for (int i = 0; i < Wavetable::kSize; ++i)
+        ramp[i] = 2.0f * static_cast<float>(i) / Wavetable::kSize - 1.0f;
+    return Wavetable::fromSamples(ramp);
+}
+} // namespace
+
+PulseWidthOscillator::PulseWidthOscillator(float width, const Settings &settings)
+    : PitchedOscillator(settings)
+    , pulseWidth(width, 0.0f, 1.0f)
+    , m_ramp(risingRamp())
+{
+}
+
+void PulseWidthOscillator::process_RT(const RenderContext &ctx, StereoBlock &out)
+{
+    controls_RT(ctx);
+    pulseWidth.beginBlock_RT(ctx.sampleRate);
+    const BandLimitedTable &ramp = m_ramp.bandLimited();
+    const std::int32_t *inc = increments();
+    const float *gain = gains();
+    std::uint32_t phase = m_phase;
+    constexpr float kCycle = 4294967296.0f;
+    for (int i = 0; i < ctx.frames; ++i) {
+        // ramp(t - w) - ramp(t) is 2 - 2w while t < w and -2w after: the pulse without its mean.
+        const auto delay = static_cast<std::uint32_t>(static_cast<std::int64_t>(pulseWidth.next_RT() * kCycle));
+        const int level = BandLimitedTable::levelFor(inc[i]);
+        out.left[i] = (ramp.read_RT(phase - delay, level) - ramp.read_RT(phase, level)) * gain[i];
+        phase += static_cast<std::uint32_t>(inc[i]);
+    }
+    m_phase = phase;
+    copyLeftToRight(out, ctx.frames);
+}
+
+} // namespace tessarune::audio
