@@ -9,7 +9,7 @@
 namespace tessarune::audio {
 
 namespace {
-constexpr float kColouredRms = 0.25f;
+constexpr float kColouredRms = 0.2f;
 constexpr double kWhiteVariance = 1.0 / 3.0; // uniform in [-1, 1)
 } // namespace
 

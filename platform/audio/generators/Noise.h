@@ -2,7 +2,7 @@
 // Noise generators: white, pink (-3 dB per octave) and Brownian (-6 dB per octave), the same signal on both
 // channels (the lead they colour is mono). Made stopped, like every generator.
 //
-// Levels before the amplitude: white is uniform in [-1, 1); pink and Brownian are scaled to an RMS of 0.25
+// Levels before the amplitude: white is uniform in [-1, 1); pink and Brownian are scaled to an RMS of 0.2
 // and clipped to [-1, 1], so every kind stays within +-amplitude whatever runs long.
 // Pink is white through pole-zero pairs spaced two octaves apart (within 0.5 dB of -3 dB/oct from 10 Hz to
 // 20 kHz); Brownian is white through a leaky integrator with its corner at 10 Hz, so it never drifts away.

@@ -7,7 +7,7 @@ namespace tessarune::audio {
 
 namespace {
 constexpr int kStepsPerSample = 2;
-constexpr float kOutputGain = 0.5f;
+constexpr float kOutputGain = 1.0f;
 constexpr float kMaxVelum = 0.4f; // a velum this open makes a full nasal
 } // namespace
 
