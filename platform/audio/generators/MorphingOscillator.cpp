@@ -18,8 +18,10 @@ void MorphingOscillator::process_RT(const RenderContext &ctx, StereoBlock &out)
     const std::int32_t *inc = increments();
     const float *gain = gains();
     std::uint32_t phase = m_phase;
+    const bool morphing = morphIndex.isRamping_RT();
+    const float steadyMorph = morphIndex.current_RT();
     for (int i = 0; i < ctx.frames; ++i) {
-        const float morph = morphIndex.next_RT();
+        const float morph = morphing ? morphIndex.next_RT() : steadyMorph;
         const int lower = morph < 2.0f ? static_cast<int>(morph) : 2;
         const float blend = morph - static_cast<float>(lower);
         const int level = BandLimitedTable::levelFor(inc[i]);

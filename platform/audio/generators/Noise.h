@@ -27,16 +27,20 @@ public:
 protected:
     NoiseGenerator(float amplitude, std::uint32_t seed);
 
-    // Uniform in [-1, 1).
+    // Uniform in [-1, 1). A 32-bit LCG: its short dependency chain keeps noise cheap, and its top bits, which
+    // carry the level, are well mixed; the period is a day at 48 kHz.
     float white_RT()
     {
-        m_state ^= m_state << 13;
-        m_state ^= m_state >> 17;
-        m_state ^= m_state << 5;
+        m_state = m_state * 1664525u + 1013904223u;
         return static_cast<float>(static_cast<std::int32_t>(m_state)) * (1.0f / 2147483648.0f);
     }
-    // Writes shape(white) * amplitude on both channels.
-    template <typename Shape> void render_RT(const RenderContext &ctx, StereoBlock &out, Shape &&shape);
+    void fillWhite_RT(float *samples, int frames)
+    {
+        for (int i = 0; i < frames; ++i)
+            samples[i] = white_RT();
+    }
+    // Scales the left channel by the amplitude and copies it to the right.
+    void applyAmplitude_RT(const RenderContext &ctx, StereoBlock &out);
 
 private:
     std::uint32_t m_state;
@@ -62,14 +66,13 @@ protected:
 
 private:
     static constexpr int kSections = 6;
-    struct Section
-    {
-        float b0 = 1.0f, b1 = 0.0f, a1 = 0.0f;
-        float x1 = 0.0f, y1 = 0.0f;
-    };
     void design(double sampleRate);
-    std::array<Section, kSections> m_sections{};
-    float m_gain = 1.0f;
+    // The cascade in parallel form: y = direct w + sum of residue_i s_i, with s_i = decay_i s_i + w.
+    // Four lanes at a time (GCC/Clang vector types map to SSE or NEON); unused lanes stay zero.
+    using Lanes = float __attribute__((vector_size(16)));
+    static constexpr int kLaneGroups = 2;
+    Lanes m_decay[kLaneGroups] = {}, m_residue[kLaneGroups] = {}, m_state[kLaneGroups] = {};
+    float m_direct = 0.0f;
 };
 
 class BrownianNoise final : public NoiseGenerator

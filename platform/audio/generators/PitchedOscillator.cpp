@@ -28,6 +28,19 @@ void PitchedOscillator::setRate(double sampleRate)
     m_maxFrequency = static_cast<float>(0.499 * sampleRate);
 }
 
+namespace {
+// One value per frame: the ramp's values while it moves, else its value throughout.
+void fillFrames_RT(Parameter &p, float *values, int frames)
+{
+    if (!p.isRamping_RT()) {
+        std::fill_n(values, frames, p.current_RT());
+        return;
+    }
+    for (int i = 0; i < frames; ++i)
+        values[i] = p.next_RT();
+}
+} // namespace
+
 void PitchedOscillator::controls_RT(const RenderContext &ctx)
 {
     const double rate = ctx.sampleRate;
@@ -36,26 +49,23 @@ void PitchedOscillator::controls_RT(const RenderContext &ctx)
     detuningOffset.beginBlock_RT(rate);
     detuningMultiplier.beginBlock_RT(rate);
     const int frames = ctx.frames;
+    fillFrames_RT(amplitude, m_gains, frames);
+
     const float limit = m_maxFrequency;
     const float perHz = m_incrementPerHz;
-    auto incrementFor = [limit, perHz](float hz) {
-        return static_cast<std::int32_t>(std::lrint(std::clamp(hz, -limit, limit) * perHz));
-    };
-
     if (!frequency.isRamping_RT() && !detuningOffset.isRamping_RT() && !detuningMultiplier.isRamping_RT()) {
         const float hz = frequency.current_RT() * detuningMultiplier.current_RT() + detuningOffset.current_RT();
-        std::fill_n(m_increments, frames, incrementFor(hz));
-    } else {
-        for (int i = 0; i < frames; ++i)
-            m_increments[i] =
-                incrementFor(frequency.next_RT() * detuningMultiplier.next_RT() + detuningOffset.next_RT());
+        std::fill_n(m_increments, frames, static_cast<std::int32_t>(std::clamp(hz, -limit, limit) * perHz));
+        return;
     }
-    if (!amplitude.isRamping_RT()) {
-        std::fill_n(m_gains, frames, amplitude.current_RT());
-    } else {
-        for (int i = 0; i < frames; ++i)
-            m_gains[i] = amplitude.next_RT();
-    }
+    alignas(64) float hz[kMaxBlockFrames];
+    alignas(64) float multiplier[kMaxBlockFrames];
+    alignas(64) float offset[kMaxBlockFrames];
+    fillFrames_RT(frequency, hz, frames);
+    fillFrames_RT(detuningMultiplier, multiplier, frames);
+    fillFrames_RT(detuningOffset, offset, frames);
+    for (int i = 0; i < frames; ++i)
+        m_increments[i] = static_cast<std::int32_t>(std::clamp(hz[i] * multiplier[i] + offset[i], -limit, limit) * perHz);
 }
 
 void PitchedOscillator::copyLeftToRight(StereoBlock &out, int frames)

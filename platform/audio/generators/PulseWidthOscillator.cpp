@@ -31,9 +31,12 @@ void PulseWidthOscillator::process_RT(const RenderContext &ctx, StereoBlock &out
     const float *gain = gains();
     std::uint32_t phase = m_phase;
     constexpr float kCycle = 4294967296.0f;
+    const bool moving = pulseWidth.isRamping_RT();
+    const float steadyWidth = pulseWidth.current_RT();
     for (int i = 0; i < ctx.frames; ++i) {
         // ramp(t - w) - ramp(t) is 2 - 2w while t < w and -2w after: the pulse without its mean.
-        const auto delay = static_cast<std::uint32_t>(static_cast<std::int64_t>(pulseWidth.next_RT() * kCycle));
+        const float width = moving ? pulseWidth.next_RT() : steadyWidth;
+        const auto delay = static_cast<std::uint32_t>(static_cast<std::int64_t>(width * kCycle));
         const int level = BandLimitedTable::levelFor(inc[i]);
         out.left[i] = (ramp.read_RT(phase - delay, level) - ramp.read_RT(phase, level)) * gain[i];
         phase += static_cast<std::uint32_t>(inc[i]);
