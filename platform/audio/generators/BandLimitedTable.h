@@ -38,24 +38,27 @@ public:
         return level < kLevels - 1 ? level : kLevels - 1;
     }
 
-    float read_RT(std::uint32_t phase, int level) const
-    {
-        const Level &l = m_levels[static_cast<std::size_t>(level)];
-        const std::uint32_t index = phase >> l.shift;
-        const float frac = static_cast<float>(phase & l.mask) * l.fracScale;
-        const float a = l.data[index];
-        return a + frac * (l.data[index + 1] - a);
-    }
-
-private:
+    // One level, held by value in a render loop so its fields stay in registers while samples are written.
     struct Level
     {
         const float *data = nullptr; // size + 1 samples: the first repeats at the end
         std::uint32_t shift = 32;
         std::uint32_t mask = 0;
         float fracScale = 0.0f;
+
+        float read_RT(std::uint32_t phase) const
+        {
+            const std::uint32_t index = phase >> shift;
+            const float frac = static_cast<float>(phase & mask) * fracScale;
+            const float a = data[index];
+            return a + frac * (data[index + 1] - a);
+        }
     };
 
+    Level level(int index) const { return m_levels[static_cast<std::size_t>(index)]; }
+    float read_RT(std::uint32_t phase, int index) const { return level(index).read_RT(phase); }
+
+private:
     std::vector<float> m_storage;
     std::array<Level, kLevels> m_levels{};
 };

@@ -20,13 +20,21 @@ void MorphingOscillator::process_RT(const RenderContext &ctx, StereoBlock &out)
     std::uint32_t phase = m_phase;
     const bool morphing = morphIndex.isRamping_RT();
     const float steadyMorph = morphIndex.current_RT();
+    int lowerIndex = -1, levelIndex = -1;
+    BandLimitedTable::Level lowerLevel, upperLevel;
     for (int i = 0; i < ctx.frames; ++i) {
         const float morph = morphing ? morphIndex.next_RT() : steadyMorph;
         const int lower = morph < 2.0f ? static_cast<int>(morph) : 2;
         const float blend = morph - static_cast<float>(lower);
         const int level = BandLimitedTable::levelFor(inc[i]);
-        const float a = tables[lower]->read_RT(phase, level);
-        const float b = tables[lower + 1]->read_RT(phase, level);
+        if (lower != lowerIndex || level != levelIndex) {
+            lowerIndex = lower;
+            levelIndex = level;
+            lowerLevel = tables[lower]->level(level);
+            upperLevel = tables[lower + 1]->level(level);
+        }
+        const float a = lowerLevel.read_RT(phase);
+        const float b = upperLevel.read_RT(phase);
         out.left[i] = (a + blend * (b - a)) * gain[i];
         phase += static_cast<std::uint32_t>(inc[i]);
     }

@@ -64,8 +64,12 @@ void PitchedOscillator::controls_RT(const RenderContext &ctx)
     fillFrames_RT(frequency, hz, frames);
     fillFrames_RT(detuningMultiplier, multiplier, frames);
     fillFrames_RT(detuningOffset, offset, frames);
-    for (int i = 0; i < frames; ++i)
-        m_increments[i] = static_cast<std::int32_t>(std::clamp(hz[i] * multiplier[i] + offset[i], -limit, limit) * perHz);
+    for (int i = 0; i < frames; ++i) {
+        float f = hz[i] * multiplier[i] + offset[i];
+        f = f < -limit ? -limit : f; // min/max rather than std::clamp's references, so the loop vectorizes
+        f = f > limit ? limit : f;
+        m_increments[i] = static_cast<std::int32_t>(f * perHz);
+    }
 }
 
 void PitchedOscillator::copyLeftToRight(StereoBlock &out, int frames)

@@ -33,12 +33,18 @@ void PulseWidthOscillator::process_RT(const RenderContext &ctx, StereoBlock &out
     constexpr float kCycle = 4294967296.0f;
     const bool moving = pulseWidth.isRamping_RT();
     const float steadyWidth = pulseWidth.current_RT();
+    int levelIndex = BandLimitedTable::levelFor(inc[0]);
+    BandLimitedTable::Level level = ramp.level(levelIndex);
     for (int i = 0; i < ctx.frames; ++i) {
         // ramp(t - w) - ramp(t) is 2 - 2w while t < w and -2w after: the pulse without its mean.
         const float width = moving ? pulseWidth.next_RT() : steadyWidth;
         const auto delay = static_cast<std::uint32_t>(static_cast<std::int64_t>(width * kCycle));
-        const int level = BandLimitedTable::levelFor(inc[i]);
-        out.left[i] = (ramp.read_RT(phase - delay, level) - ramp.read_RT(phase, level)) * gain[i];
+        const int wanted = BandLimitedTable::levelFor(inc[i]);
+        if (wanted != levelIndex) {
+            levelIndex = wanted;
+            level = ramp.level(wanted);
+        }
+        out.left[i] = (level.read_RT(phase - delay) - level.read_RT(phase)) * gain[i];
         phase += static_cast<std::uint32_t>(inc[i]);
     }
     m_phase = phase;
