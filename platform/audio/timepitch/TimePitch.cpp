@@ -134,7 +134,12 @@ void TimePitch::passDry_RT(StereoBlock &out, int frames)
 
 void TimePitch::applySettings_RT(const Settings &settings)
 {
-    if (settings.pitchScale != m_appliedPitchScale) {
+    // Each new pitch scale makes R2's resampler rebuild its phase tables, which costs more than a block's
+    // worth of stretching, so glides move it in steps of about 2 cents rather than on every block.
+    constexpr double kPitchStep = 0.0011552; // 2 cents as a ratio, minus one
+    const double change = std::fabs(settings.pitchScale / m_appliedPitchScale - 1.0);
+    if (m_appliedPitchScale == 0.0 || change >= kPitchStep
+        || (settings.pitchScale == 1.0) != (m_appliedPitchScale == 1.0)) {
         m_stretcher->setPitchScale(settings.pitchScale);
         m_appliedPitchScale = settings.pitchScale;
     }
