@@ -1,4 +1,5 @@
 import QtQuick
+import Tessarune.Shell
 import Tessarune.Ui
 
 // The hint to turn and tilt the device, shown over everything while tilt control is on. It follows the
