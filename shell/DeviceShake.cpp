@@ -17,4 +17,10 @@ void windowMotionEnded(int subtype)
         tessarune::NotificationCenter::defaultCenter().post(deviceDidShakeNotification());
 }
 
+tessarune::ShakeRecognizer &windowShakeRecognizer()
+{
+    static tessarune::ShakeRecognizer recognizer(&windowMotionEnded);
+    return recognizer;
+}
+
 } // namespace shell

@@ -5,11 +5,19 @@
 
 #include <QString>
 
+namespace tessarune {
+class ShakeRecognizer;
+}
+
 namespace shell {
 
 const QString &deviceDidShakeNotification();
 
 // The window's motion-ended handler: a shake (subtype 1) posts the notification, anything else nothing.
 void windowMotionEnded(int subtype);
+
+// The window's shake recogniser: accelerometer samples go here (on the main thread, where motion samples
+// are posted) and each finished shake reaches windowMotionEnded.
+tessarune::ShakeRecognizer &windowShakeRecognizer();
 
 } // namespace shell

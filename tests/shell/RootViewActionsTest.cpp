@@ -3,6 +3,7 @@
 #include "engine/AudioManager.h"
 #include "platform/system/ConsoleLine.h"
 #include "platform/system/ScenePhase.h"
+#include "platform/system/ShakeRecognizer.h"
 #include "shell/ContentViewState.h"
 #include "shell/DeviceShake.h"
 #include "shell/NotificationObserver.h"
@@ -44,7 +45,13 @@ TEST_F(RootViewActions, AShakeEndingReachesEveryModifierOnceAndRunsTheShakeActio
     shell::windowMotionEnded(0); // not a shake
     EXPECT_EQ(firstCalls + secondCalls, 0);
 
-    shell::windowMotionEnded(1);
+    // A shake through the window's recogniser: hard swings, then calm.
+    double t = 0.0;
+    for (int i = 0; i < 30; ++i, t += 1.0 / 60.0)
+        shell::windowShakeRecognizer().addSample({i % 2 ? 1.5 : -1.5, 0.0, -1.0, t});
+    EXPECT_EQ(firstCalls, 0) << "not before the motion ends";
+    for (int i = 0; i < 60; ++i, t += 1.0 / 60.0)
+        shell::windowShakeRecognizer().addSample({0.0, 0.0, -1.0, t});
     EXPECT_EQ(firstCalls, 1);
     EXPECT_EQ(secondCalls, 1);
     EXPECT_EQ(printed, QStringList{"Device shaken!"});
