@@ -1,17 +1,18 @@
-// Tessarune's entry point: one engine, one window.
+// Tessarune's entry point: start-up in order, then one engine and one window.
 
 #include "engine/AudioManager.h"
 #include "platform/system/SignalQuit.h"
+#include "shell/LumarestApp.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickStyle>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(Tessarune_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Tessarune_UiPlugin)
 
 int main(int argc, char *argv[])
 {
@@ -22,11 +23,18 @@ int main(int argc, char *argv[])
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     tessarune::quitOnTerminationSignals();
 
+    // Buffer length, audio session, segmented-control look, fixed text size.
+    LumarestApp lumarest;
+
+    // ---- Model store: open the GrooveModel container here (on disk, autosave on, undo off). ----
+
     NQAudioManager conductor;
+    // Debugging aid: start with tilt control on, to see the rotate hint without a motion sensor.
+    if (qEnvironmentVariable("TESSARUNE_DEBUG_TILT") == u"1")
+        conductor.setIsGyroOn(true);
 
     QQmlApplicationEngine qml;
-    qml.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    qml.rootContext()->setContextProperty(QStringLiteral("conductor"), &conductor);
+    shell::prepareQmlEngine(qml, conductor);
     QObject::connect(&qml, &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     // Importing the module (rather than naming its file) registers the statically linked QML plugin.

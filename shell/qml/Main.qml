@@ -1,9 +1,14 @@
 import QtQuick
 import QtQuick.Window
+import Tessarune.Shell
 
-// The app's one window: landscape, black, resizable.
+// The app's one window: the root view inside the window's geometry, inset on tablets, on black, with the
+// review question at launch when it is due.
 Window {
     id: window
+
+    property bool showReviewAlert: false
+
     width: 1194
     height: 834
     minimumWidth: 480
@@ -12,7 +17,29 @@ Window {
     color: "black"
     title: "Tessarune"
 
-    ContentView {
+    onWidthChanged: AppEnvironment.mainWindowSize = Qt.size(width, height)
+    onHeightChanged: AppEnvironment.mainWindowSize = Qt.size(width, height)
+    onShowReviewAlertChanged: showReviewAlert ? reviewAlert.open() : reviewAlert.close()
+
+    Item {
+        id: geometry
         anchors.fill: parent
+
+        ContentView {
+            anchors.fill: parent
+            anchors.margins: AppEnvironment.contentInset
+        }
+
+        Component.onCompleted: {
+            AppEnvironment.mainWindowSize = Qt.size(window.width, window.height)
+            if (AppReviewManager.shouldRequestReview())
+                window.showReviewAlert = true
+        }
+    }
+
+    ReviewAlert {
+        id: reviewAlert
+        onSure: AppReviewManager.requestReview()
+        onClosed: window.showReviewAlert = false
     }
 }

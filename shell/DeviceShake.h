@@ -1,0 +1,23 @@
+#pragma once
+// Shakes as an app-wide notification: the window's motion handler posts "deviceDidShakeNotification" when
+// a shake motion ends; views observe it through DeviceShakeViewModifier.qml (over NotificationObserver).
+// Main thread.
+
+#include <QString>
+
+namespace tessarune {
+class ShakeRecognizer;
+}
+
+namespace shell {
+
+const QString &deviceDidShakeNotification();
+
+// The window's motion-ended handler: a shake (subtype 1) posts the notification, anything else nothing.
+void windowMotionEnded(int subtype);
+
+// The window's shake recogniser: accelerometer samples go here (on the main thread, where motion samples
+// are posted) and each finished shake reaches windowMotionEnded.
+tessarune::ShakeRecognizer &windowShakeRecognizer();
+
+} // namespace shell
