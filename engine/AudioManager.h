@@ -7,8 +7,14 @@
 // (equal values too), never for the initial value. Fields that the note callback reads off the main thread are
 // mirrored into atomics (CallbackState) by their setters; the callback never reads the Qt values.
 
+#include "engine/EngineOptions.h"
 #include "engine/EngineTypes.h"
+#include "engine/NQSampler.h"
+#include "engine/VoiceData.h"
+#include "engine/model/Groove.h"
 #include "engine/model/ScaleType.h"
+#include "platform/audio/generators/Wavetable.h"
+#include "platform/sequencer/SequenceEvent.h"
 
 #include <QList>
 #include <QObject>
@@ -19,6 +25,39 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace tessarune::audio {
+class AudioEngine;
+class AudioFilePlayer;
+class BrownianNoise;
+class Fader;
+class Mixer;
+class MorphingOscillator;
+class NodeRecorder;
+class PinkNoise;
+class PulseWidthOscillator;
+class TableOscillator;
+class TimePitch;
+class VocalTract;
+class WhiteNoise;
+namespace effects {
+class AmplitudeEnvelope;
+class Delay;
+class MoogLadderFilter;
+class Reverb;
+} // namespace effects
+} // namespace tessarune::audio
+namespace tessarune {
+class RepeatingTimer;
+}
+namespace tessarune::sequencer {
+class CallbackInstrument;
+class SequencerTrack;
+} // namespace tessarune::sequencer
 
 class NQAudioManager : public QObject
 {
@@ -95,6 +134,7 @@ class NQAudioManager : public QObject
 
 public:
     explicit NQAudioManager(QObject *parent = nullptr);
+    explicit NQAudioManager(const EngineOptions &options, QObject *parent = nullptr);
     ~NQAudioManager() override;
 
     // Published properties.
@@ -235,6 +275,64 @@ public:
     // Applies the random changes enabled in the shake menu.
     Q_INVOKABLE void handleShake();
 
+    // Drums: plays drum channel 0-5 once, at an engine sample time or at the next block.
+    void playDrumChannel(int channel, std::int64_t atSampleTime = -1);
+    Q_INVOKABLE void playDrumChannelNow(int channel) { playDrumChannel(channel); }
+
+    // Patterns and the looping sequence.
+    Q_INVOKABLE void setChannelPattern(int channel, int patternIndex);
+    Q_INVOKABLE void stepOn(int bar, int step);
+    Q_INVOKABLE void stepOff(int bar, int step);
+    Q_INVOKABLE void writeMidiPatterns();
+    void writeChannelMidiPattern(int channel, const std::vector<std::vector<int>> &bars);
+
+    // Grooves.
+    Q_INVOKABLE void setGroove(int slot);
+    void loadGroove(const Groove &groove);
+
+    // Loop takes 1 and 2 (take 0 and 1 here), armed and thrown away by the loop screen.
+    Q_INVOKABLE void setBeforeStartRecording(int take, bool armed);
+    Q_INVOKABLE void discardRecording(int take);
+
+    // Lead voices and gate mode.
+    static std::array<tessarune::audio::Wavetable, 4> makeMorphingTables();
+    void noteOn(int note);
+    Q_INVOKABLE void noteOnFromView(int note) { noteOn(note); }
+    Q_INVOKABLE void applySoloSound();
+    Q_INVOKABLE void handleGateModeToggle();
+    void retriggerGateNote(int status);
+    void applyMorphingVoice();
+    void applyOscillatorVoice();
+    void applyPwmVoice();
+    void applyMixVoice();
+    void applyVocalVoice();
+    void applySawVoice();
+
+    // Tilt mode; motion updates start and stop with it.
+    Q_INVOKABLE void handleGyroToggle();
+
+    // LFO and dub delay.
+    void startLfoTimer();
+    void stopLfoTimer();
+    void lfoTick();
+    void stepDubDelay();
+    Q_INVOKABLE void resetBoxTimePitch();
+
+    // The sound system, for the views' plots and for tests.
+    tessarune::audio::AudioEngine &engin() const { return *m_engin; }
+    tessarune::sequencer::SequencerTrack &sequencer() const { return *m_sequencer; }
+    const std::vector<std::unique_ptr<NQSampler>> &soloSamplers() const { return m_soloSamplers; }
+    const std::vector<std::unique_ptr<NQSampler>> &listSamplers() const { return m_listSamplers; }
+    const std::vector<std::unique_ptr<NQSampler>> &boxListSamplers() const { return m_boxListSamplers; }
+    tessarune::audio::Mixer &soloMixer() const { return *m_soloMixer; }
+    tessarune::audio::Mixer &drumsMixer() const { return *m_drumsMixer; }
+    tessarune::audio::Mixer &boxMixer() const { return *m_boxMixer; }
+    tessarune::audio::AudioFilePlayer &player(int take) const { return take == 0 ? *m_player : *m_player_2; }
+    tessarune::audio::NodeRecorder *recorder() const { return m_recorder.get(); }
+    int barCount() const { return m_barCount.load(); }
+    // Inline sequencer events only: hands the events rendered so far to the note callback.
+    void deliverSequencerEvents();
+
 signals:
     void lfoValueChanged();
     void channelsSoundNumbersChanged();
@@ -322,6 +420,33 @@ private:
     // Copies the fields the note callback reads into m_callback (main thread, from the setters).
     void mirrorToCallbackState();
 
+    // Start-up, in its order.
+    void makeSampleBanks();
+    void makeLeadVoices();
+    void buildGraph();
+    void loadSampleBanks();
+    void loadUserVoices();
+    void makeSequencer();
+    void restoreMixerVolumes();
+
+    // The note callback and what it starts; callback thread unless noted.
+    void handleSequencerMidi(const tessarune::sequencer::SequenceEvent &event);
+    void triggerDrumChannel(int status, int note, std::int64_t sampleTime);
+    void runBarClock();
+    void endRecording(int take);
+    void playHeadNoteOn(int note);
+    void playHeadNoteOff(int note);
+    // Main thread: loads a finished take into its player and marks it recorded.
+    void takeRecording(int take);
+
+    // Work for the main queue that does nothing once the engine is gone.
+    void postToMain(std::function<void(NQAudioManager &)> work);
+
+    struct Anchor
+    {
+        NQAudioManager *engine;
+    };
+
     // What the note callback thread may read, written only by the main thread.
     struct CallbackState
     {
@@ -336,6 +461,17 @@ private:
         std::array<std::atomic<int>, 6> soundNumbers{};
         std::array<std::atomic<float>, 9> volumes{};
         std::array<std::array<std::atomic<int>, 4>, 7> barSteps{}; // steps per bar, 0 = no such bar
+        // Read by the lead voice off the main thread (touch notes run on the global queue).
+        std::atomic<bool> isGateMode{false};
+        std::atomic<int> soloSoundIndex{0};
+        std::atomic<int> scale{0};
+        std::atomic<double> pointX{0.0};
+        std::atomic<double> pointY{0.0};
+        std::atomic<double> accelerationZ{0.0};
+        // Read by the LFO timer's thread.
+        std::atomic<float> lfoIndex{0.0f};
+        std::atomic<float> tempo{120.0f};
+        std::atomic<bool> isDubDelay{false};
     };
 
     // One loop take's flags: armed by the loop screen, advanced by the bar clock on the callback thread.
@@ -405,9 +541,56 @@ private:
     PatternStore m_channelsPatternsArr{};
     QString m_grooveName{};
 
+    EngineOptions m_options;
+    std::shared_ptr<Anchor> m_anchor;
+
+    // The sound system, built once at start-up and fixed for the run.
+    std::unique_ptr<tessarune::audio::AudioEngine> m_engin;
+    std::vector<std::unique_ptr<NQSampler>> m_soloSamplers;
+    std::vector<std::unique_ptr<NQSampler>> m_listSamplers;
+    std::vector<std::unique_ptr<NQSampler>> m_boxListSamplers;
+    std::shared_ptr<tessarune::audio::effects::MoogLadderFilter> m_filter;
+    std::shared_ptr<tessarune::audio::effects::MoogLadderFilter> m_soloSamplersfilter;
+    std::shared_ptr<tessarune::audio::effects::MoogLadderFilter> m_drumsFilter;
+    std::shared_ptr<tessarune::audio::effects::AmplitudeEnvelope> m_env;
+    std::shared_ptr<tessarune::audio::effects::Reverb> m_soloReverb;
+    std::shared_ptr<tessarune::audio::effects::Reverb> m_drumsReverb;
+    std::shared_ptr<tessarune::audio::effects::Delay> m_boxDelay;
+    std::shared_ptr<tessarune::audio::TimePitch> m_boxTimePitchFX;
+    std::shared_ptr<tessarune::audio::Mixer> m_soloMixer;
+    std::shared_ptr<tessarune::audio::Mixer> m_drumsMixer;
+    std::shared_ptr<tessarune::audio::Mixer> m_boxMixer;
+    std::shared_ptr<tessarune::audio::Mixer> m_recPlayerMixer;
+    std::shared_ptr<tessarune::audio::Mixer> m_outputMixer;
+    std::shared_ptr<tessarune::audio::AudioFilePlayer> m_player;
+    std::shared_ptr<tessarune::audio::AudioFilePlayer> m_player_2;
+    std::unique_ptr<tessarune::audio::NodeRecorder> m_recorder;
+    std::shared_ptr<tessarune::sequencer::SequencerTrack> m_sequencer;
+    std::shared_ptr<tessarune::sequencer::CallbackInstrument> m_midiCallback;
+
+    // Synthesized lead voices and their records.
+    std::array<std::shared_ptr<tessarune::audio::MorphingOscillator>, 3> m_osc;
+    MorphingOscillatorData m_data;
+    std::array<std::shared_ptr<tessarune::audio::TableOscillator>, 4> m_osc_2;
+    MorphingOscillatorData m_oscData_2;
+    std::shared_ptr<tessarune::audio::PulseWidthOscillator> m_osc_3;
+    MorphingOscillatorData m_oscData_3;
+    MorphingOscillatorData m_oscData_4_mix;
+    std::shared_ptr<tessarune::audio::VocalTract> m_voc;
+    vocalOscillatorData m_vocalData;
+    std::array<std::shared_ptr<tessarune::audio::TableOscillator>, 7> m_saw;
+    sawOscillatorsData m_sawData;
+    std::shared_ptr<tessarune::audio::BrownianNoise> m_brownNoise;
+    std::shared_ptr<tessarune::audio::PinkNoise> m_pinkNoise;
+    std::shared_ptr<tessarune::audio::WhiteNoise> m_whiteNoise;
+    std::atomic<int> m_gyroExtraSoloSoundIndex{-1};
+    std::mutex m_voiceMutex; // noteOn runs on the main thread and on the global queue, never on the render thread
+    int m_soloSoundsCount = 7;
+
     CallbackState m_callback;
     std::array<LoopTake, 2> m_takes;
     std::atomic<int> m_barCount{0};
     std::atomic<bool> m_isLfoTimerRunning{false};
+    std::unique_ptr<tessarune::RepeatingTimer> m_lfoTimer;
     const int m_patternsCount = 22;
 };

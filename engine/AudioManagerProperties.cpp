@@ -79,6 +79,7 @@ void NQAudioManager::setDisplayBarBeat(const DisplayBarBeat &value)
 void NQAudioManager::setSoloSoundIndex(int value)
 {
     m_soloSoundIndex = value;
+    mirrorToCallbackState();
     emit soloSoundIndexChanged();
     emit publishedChanged();
 }
@@ -86,6 +87,7 @@ void NQAudioManager::setSoloSoundIndex(int value)
 void NQAudioManager::setIsDubDelay(bool value)
 {
     m_isDubDelay = value;
+    mirrorToCallbackState();
     emit isDubDelayChanged();
     emit publishedChanged();
 }
@@ -93,6 +95,7 @@ void NQAudioManager::setIsDubDelay(bool value)
 void NQAudioManager::setLfoIndex(float value)
 {
     m_lfoIndex = value;
+    mirrorToCallbackState();
     emit lfoIndexChanged();
     emit publishedChanged();
     handleLfoIndexChange();
@@ -125,6 +128,7 @@ void NQAudioManager::setVolArr(const QList<float> &value)
 void NQAudioManager::setScale(ScaleType value)
 {
     m_scale = value;
+    mirrorToCallbackState();
     emit scaleChanged();
     emit publishedChanged();
 }
@@ -146,6 +150,7 @@ void NQAudioManager::setGrooveIndex(int value)
 void NQAudioManager::setCureent_point(const QPointF &value)
 {
     m_cureent_point = value;
+    mirrorToCallbackState();
     emit cureent_pointChanged();
     emit publishedChanged();
 }
@@ -160,6 +165,7 @@ void NQAudioManager::setSecondary_point(const QVariant &value)
 void NQAudioManager::setTempo(float value)
 {
     m_tempo = value;
+    mirrorToCallbackState();
     emit tempoChanged();
     emit publishedChanged();
     applyTempo();
@@ -192,6 +198,7 @@ void NQAudioManager::setIsHold(bool value)
 void NQAudioManager::setIsGateMode(bool value)
 {
     m_isGateMode = value;
+    mirrorToCallbackState();
     emit isGateModeChanged();
     emit publishedChanged();
 }
@@ -404,6 +411,7 @@ void NQAudioManager::setReverbDryWet(float value)
 void NQAudioManager::setAccelerationData(const QVector3D &value)
 {
     m_accelerationData = value;
+    mirrorToCallbackState();
     emit accelerationDataChanged();
     emit publishedChanged();
 }

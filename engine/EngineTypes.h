@@ -25,6 +25,8 @@ public:
 
 namespace Navigation {
 Q_NAMESPACE
+// Both enumerations name selectSound, mutes and fx: keep them scoped in QML.
+Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
 
 // The main screen shown by the root view.
 enum class ScreenType { grid, gateView, selectSound, tempo, mixer, mutes, loop, scale, disco, fx, grooveList, box, shakeMenu };

@@ -1,38 +1,53 @@
 #include "platform/system/ConsoleLine.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace tessarune {
 namespace {
 
-std::function<void(const QString &)> &captureSink()
+struct Capture
 {
-    static std::function<void(const QString &)> sink;
-    return sink;
+    std::mutex mutex;
+    std::function<void(const QString &)> sink;
+};
+
+Capture &capture()
+{
+    static Capture c;
+    return c;
 }
 
 } // namespace
 
 void printLine(const QString &line)
 {
-    if (auto &sink = captureSink()) {
-        sink(line);
-        return;
+    {
+        Capture &c = capture();
+        std::lock_guard lock(c.mutex);
+        if (c.sink) {
+            c.sink(line);
+            return;
+        }
     }
-    const QByteArray bytes = line.toLocal8Bit();
+    // One write per line keeps lines from different threads whole (stdio locks the stream per call).
+    const QByteArray bytes = line.toUtf8() + '\n';
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    std::fputc('\n', stdout);
     std::fflush(stdout);
 }
 
 ScopedConsoleCapture::ScopedConsoleCapture(std::function<void(const QString &)> sink)
 {
-    captureSink() = std::move(sink);
+    Capture &c = capture();
+    std::lock_guard lock(c.mutex);
+    c.sink = std::move(sink);
 }
 
 ScopedConsoleCapture::~ScopedConsoleCapture()
 {
-    captureSink() = nullptr;
+    Capture &c = capture();
+    std::lock_guard lock(c.mutex);
+    c.sink = nullptr;
 }
 
 } // namespace tessarune

@@ -1,6 +1,6 @@
 #pragma once
 // Diagnostic console lines, one per call, on standard output (flushed, so a supervising process sees them
-// at once). Main thread.
+// at once). Any thread but the render thread: lines from several threads never interleave.
 
 #include <QString>
 

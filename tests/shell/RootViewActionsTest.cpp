@@ -23,12 +23,21 @@ protected:
         conductor.setIsGyroOn(true);
         conductor.setIsPlayButtonOn(true);
         conductor.setIsHold(true);
+        printed.clear(); // start-up's own lines are not the root view's
     }
     ~RootViewActions() override { tessarune::ScenePhaseSource::shared().setApplicationState(Qt::ApplicationActive); }
 
     QStringList printed;
     tessarune::ScopedConsoleCapture capture{[this](const QString &line) { printed << line; }};
-    NQAudioManager conductor;
+    static EngineOptions quietEngine()
+    {
+        EngineOptions options;
+        options.device = EngineOptions::Device::Offline;
+        options.startLfoTimer = false;
+        return options;
+    }
+
+    NQAudioManager conductor{quietEngine()};
     ContentViewState state;
 };
 

@@ -1,0 +1,23 @@
+#pragma once
+// How an engine is made. The app uses the defaults; tests render offline, deliver sequencer events inline and
+// keep their files in temporary folders.
+
+#include <QString>
+
+struct EngineOptions
+{
+    enum class Device {
+        System,  // the sound card, or a silent clock when there is none
+        Offline, // nothing renders until the caller asks (tests and benchmarks)
+    };
+    Device device = Device::System;
+
+    // Sequencer events reach the note callback only when deliverSequencerEvents() is called, so a test
+    // renders and delivers block by block, to the sample.
+    bool inlineSequencerEvents = false;
+
+    QString resourcesDirectory; // the folder holding "Sounds/"; empty: the app's resources
+    QString documentsDirectory; // where the user's voice recordings live; empty: the app's Documents folder
+
+    bool startLfoTimer = true;
+};
