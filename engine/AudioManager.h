@@ -327,6 +327,9 @@ public:
     tessarune::audio::Mixer &soloMixer() const { return *m_soloMixer; }
     tessarune::audio::Mixer &drumsMixer() const { return *m_drumsMixer; }
     tessarune::audio::Mixer &boxMixer() const { return *m_boxMixer; }
+    // The drum chain's output (after its reverb) and the lead output, for plots and tests.
+    std::shared_ptr<tessarune::audio::Node> drumsOutput() const;
+    std::shared_ptr<tessarune::audio::Node> leadOutput() const;
     tessarune::audio::AudioFilePlayer &player(int take) const { return take == 0 ? *m_player : *m_player_2; }
     tessarune::audio::NodeRecorder *recorder() const { return m_recorder.get(); }
     int barCount() const { return m_barCount.load(); }

@@ -149,3 +149,13 @@ void NQAudioManager::buildGraph()
     std::string error;
     m_recorder = NodeRecorder::create(*m_engin, m_soloMixer, error);
 }
+
+std::shared_ptr<Node> NQAudioManager::drumsOutput() const
+{
+    return m_drumsReverb;
+}
+
+std::shared_ptr<Node> NQAudioManager::leadOutput() const
+{
+    return m_soloMixer;
+}

@@ -8,10 +8,13 @@ namespace tessarune {
 
 MainQueue &MainQueue::shared()
 {
+    // A child of the application, so pending timers go with it at exit.
     static MainQueue *queue = [] {
         auto *q = new MainQueue;
-        if (auto *app = QCoreApplication::instance())
+        if (auto *app = QCoreApplication::instance()) {
             q->moveToThread(app->thread());
+            q->setParent(app);
+        }
         return q;
     }();
     return *queue;
@@ -34,7 +37,13 @@ void MainQueue::post(Work work)
 
 void MainQueue::postAfter(std::chrono::milliseconds delay, Work work)
 {
-    QTimer::singleShot(delay, this, [this, work = std::move(work)]() mutable { post(std::move(work)); });
+    auto *timer = new QTimer(this);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, [this, timer, work = std::move(work)]() mutable {
+        timer->deleteLater();
+        post(std::move(work));
+    });
+    timer->start(delay);
 }
 
 int MainQueue::drain()

@@ -19,7 +19,8 @@ class MainQueue final : public QObject
 public:
     using Work = std::function<void()>;
 
-    // The queue of the application's main thread; made on first use from the main thread.
+    // The queue of the application's main thread; made on first use from the main thread, after the application
+    // object, and gone with it.
     static MainQueue &shared();
 
     // Any thread but the render thread.

@@ -6,6 +6,7 @@
 #include "engine/AudioManager.h"
 #include "engine/SampleBanks.h"
 #include "platform/audio/AudioEngine.h"
+#include "platform/audio/OutputTap.h"
 #include "platform/audio/SoundFileWriter.h"
 #include "platform/dispatch/MainQueue.h"
 
@@ -85,6 +86,26 @@ protected:
         return out;
     }
 
+    // Renders frames like render() and returns what the tapped node played (mono), block by block.
+    std::vector<float> renderTapped(const std::shared_ptr<tessarune::audio::Node> &node, int frames)
+    {
+        auto tap = std::make_shared<tessarune::audio::OutputTap>(node, 512);
+        EXPECT_TRUE(engine->engin().addTap(tap));
+        std::vector<float> heard;
+        heard.reserve(std::size_t(frames));
+        for (int done = 0; done < frames;) {
+            const int chunk = std::min(512, frames - done);
+            engine->engin().renderOffline(chunk);
+            const auto latest = tap->latest();
+            heard.insert(heard.end(), latest.end() - chunk, latest.end());
+            engine->deliverSequencerEvents();
+            settle();
+            done += chunk;
+        }
+        engine->engin().removeTap(tap);
+        return heard;
+    }
+
     static void settle()
     {
         QCoreApplication::processEvents();
@@ -96,13 +117,13 @@ protected:
     std::unique_ptr<NQAudioManager> engine;
 };
 
-// Frames of the left channel where the signal rises above threshold after at least `quiet` frames below it.
-inline std::vector<int> onsets(const std::vector<float> &interleaved, float threshold = 1e-3f, int quiet = 1000)
+// Frames where a mono signal rises above threshold after at least `quiet` frames below it.
+inline std::vector<int> onsets(const std::vector<float> &mono, float threshold = 1e-3f, int quiet = 1000)
 {
     std::vector<int> found;
     int silentRun = quiet;
-    for (std::size_t i = 0; i < interleaved.size() / 2; ++i) {
-        const float v = std::abs(interleaved[2 * i]);
+    for (std::size_t i = 0; i < mono.size(); ++i) {
+        const float v = std::abs(mono[i]);
         if (v > threshold) {
             if (silentRun >= quiet)
                 found.push_back(int(i));
