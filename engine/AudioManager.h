@@ -310,6 +310,26 @@ public:
 
     // Tilt mode; motion updates start and stop with it.
     Q_INVOKABLE void handleGyroToggle();
+    // --- Motion and touch (tilt, shake, touch performance) ---
+    void startMotionUpdates();
+    void handleAcceleration(double x, double y, double z);
+    void applyTilt(double x, double y, double z);
+    Q_INVOKABLE void handleTouchChanged(const QVariant &second, const QPointF &first);
+    void playTouchNote(int octave, double x, double y);
+    Q_INVOKABLE void handleTouchEnded();
+    // --- end of motion and touch ---
+
+    // Observer of rootNote.
+    void logRootNote();
+
+    // Voice records, as the last note left them.
+    const MorphingOscillatorData &data() const { return m_data; }
+    const MorphingOscillatorData &oscData_2() const { return m_oscData_2; }
+    const MorphingOscillatorData &oscData_3() const { return m_oscData_3; }
+    const MorphingOscillatorData &oscData_4_mix() const { return m_oscData_4_mix; }
+    const vocalOscillatorData &vocalData() const { return m_vocalData; }
+    const sawOscillatorsData &sawData() const { return m_sawData; }
+    int gyroExtraSoloSoundIndex() const { return m_gyroExtraSoloSoundIndex.load(); }
 
     // LFO and dub delay.
     void startLfoTimer();
@@ -587,6 +607,8 @@ private:
     std::shared_ptr<tessarune::audio::PinkNoise> m_pinkNoise;
     std::shared_ptr<tessarune::audio::WhiteNoise> m_whiteNoise;
     std::atomic<int> m_gyroExtraSoloSoundIndex{-1};
+    // --- Motion and touch state ---
+    // --- end of motion and touch state ---
     std::mutex m_voiceMutex; // noteOn runs on the main thread and on the global queue, never on the render thread
     int m_soloSoundsCount = 7;
 

@@ -177,6 +177,7 @@ void NQAudioManager::setRootNote(int value)
     mirrorToCallbackState();
     emit rootNoteChanged();
     emit publishedChanged();
+    logRootNote();
 }
 
 void NQAudioManager::setIsGyroOn(bool value)

@@ -3,6 +3,7 @@
 #include "engine/AudioManager.h"
 #include "engine/Console.h"
 #include "engine/model/ScaleManager.h"
+#include "engine/model/ScaleType.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/effects/AmplitudeEnvelope.h"
 #include "platform/audio/effects/MoogLadderFilter.h"
@@ -272,4 +273,9 @@ void NQAudioManager::retriggerGateNote(int status)
             m_env->noteOff();
         setLightTheGateButton(false);
     }
+}
+
+void NQAudioManager::logRootNote()
+{
+    printLine(rootNoteLogLine(m_rootNote));
 }

@@ -12,4 +12,7 @@ void NQAudioManager::handleGyroToggle()
         m_env->noteOff();
 }
 
+void NQAudioManager::startMotionUpdates() {}
+void NQAudioManager::handleAcceleration(double, double, double) {}
+void NQAudioManager::applyTilt(double, double, double) {}
 void NQAudioManager::handleShake() {}
