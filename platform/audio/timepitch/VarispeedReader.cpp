@@ -42,7 +42,7 @@ void VarispeedReader::read_RT(const InputRing &ring, double speed, float *left, 
     const auto gain = static_cast<float>(1.0 / widen);
     const float *dataL = ring.data(0);
     const float *dataR = ring.data(1);
-    constexpr auto kLastStep = static_cast<double>(kHalfWidth * kTableSteps);
+    constexpr auto kLastStep = static_cast<float>(kHalfWidth * kTableSteps);
     float weights[kMaxTaps];
     float tapL[kMaxTaps];
     float tapR[kMaxTaps];
@@ -51,13 +51,14 @@ void VarispeedReader::read_RT(const InputRing &ring, double speed, float *left, 
         const auto first = static_cast<std::int64_t>(std::ceil(centre - reach));
         const int taps = std::min(kMaxTaps, static_cast<int>(std::floor(centre + reach) - first) + 1);
         // The kernel's weights once for both channels, from the table with linear interpolation.
-        const double t0 = (static_cast<double>(first) - centre) * stepsPerFrame;
-        for (int k = 0; k < taps; ++k) {
-            const double t = std::min(std::fabs(t0 + k * stepsPerFrame), kLastStep);
-            const auto i = static_cast<int>(t);
-            const auto f = static_cast<float>(t - i);
-            weights[k] = m_table[static_cast<std::size_t>(i)]
-                + f * (m_table[static_cast<std::size_t>(i + 1)] - m_table[static_cast<std::size_t>(i)]);
+        const auto step = static_cast<float>(stepsPerFrame);
+        float t = static_cast<float>((static_cast<double>(first) - centre) * stepsPerFrame);
+        for (int k = 0; k < taps; ++k, t += step) {
+            const float at = std::min(std::fabs(t), kLastStep);
+            const auto i = static_cast<int>(at);
+            const float f = at - static_cast<float>(i);
+            const float a = m_table[static_cast<std::size_t>(i)];
+            weights[k] = a + f * (m_table[static_cast<std::size_t>(i + 1)] - a);
         }
         const std::int64_t last = first + taps - 1;
         const bool inside = first >= 0 && first >= ring.end() - InputRing::kCapacity && last < ring.end();
