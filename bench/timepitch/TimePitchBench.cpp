@@ -125,6 +125,16 @@ void BM_TimePitchDubDelaySweep(benchmark::State &state)
     reportBlocks(state, micros);
 }
 
+// What start-up pays for one node: the stretcher, its buffers and the measured start delay.
+void BM_TimePitchPrepare(benchmark::State &state)
+{
+    for (auto _ : state) {
+        TimePitch node(std::make_shared<LoopSource>());
+        node.prepare(48000.0);
+        benchmark::ClobberMemory();
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_TimePitchNeutral)->Iterations(kBlocks);
@@ -132,3 +142,4 @@ BENCHMARK(BM_TimePitchUp700)->Iterations(kBlocks);
 BENCHMARK(BM_TimePitchRate2Up1200)->Iterations(kBlocks);
 BENCHMARK(BM_TimePitchSweepEnd)->Iterations(kBlocks);
 BENCHMARK(BM_TimePitchDubDelaySweep)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TimePitchPrepare)->Unit(benchmark::kMillisecond);

@@ -27,6 +27,9 @@ public:
             return 0.0f;
         return m_data[channel][static_cast<std::size_t>(position & (kCapacity - 1))];
     }
+    // The frames of one channel, newest at (end() - 1) & kMask; for readers that check the range themselves.
+    static constexpr std::int64_t kMask = kCapacity - 1;
+    const float *data(int channel) const { return m_data[channel].data(); }
     // Copies frames from position on into left/right (silence where at() gives silence).
     void read_RT(std::int64_t position, float *left, float *right, int frames) const;
 

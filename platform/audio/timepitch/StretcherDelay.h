@@ -1,7 +1,7 @@
 #pragma once
-// The start delay of a real-time Rubber Band stretcher, measured with a click rather than asked of the library:
-// Debian's 3.1.2 misreports it for pitch shifts (by hundreds of frames at +700 cents). Measured on the node's own
-// stretcher over a grid of pitch shifts at time ratio 1, then interpolated.
+// The start delay of a real-time Rubber Band stretcher, measured with a click rather than asked of the library
+// (Debian's 3.1.2 misreports it for pitch shifts). The node runs its stretcher at a pitch scale of 1 and only
+// moves the time ratio, so the delay is measured over a few time ratios and interpolated between them.
 //
 // Threads: measure() on the main thread (it runs the stretcher for a while); the table's lookup is const and
 // allocation-free, so the render thread may use it.
@@ -17,23 +17,21 @@ namespace tessarune::audio {
 class StretcherDelay
 {
 public:
-    static constexpr double kLowestCents = -2400.0;
-    static constexpr double kStepCents = 300.0;
-    static constexpr int kPoints = 21; // -2400 to +3600 cents
-
-    // Frames to drop from the output, after the stretcher's preferred start pad, so output lines up with input.
-    // May be negative: the pad is then longer than the stretcher needs.
+    // Output frames to drop, after feeding the stretcher's preferred start pad, so that output frame 0 is the
+    // first input frame after the pad. May be negative: the pad is then longer than the stretcher needs.
     struct Table
     {
-        std::array<double, kPoints> frames{}; // measured a cent above each grid point
-        double unity = 0.0;                    // at a pitch scale of exactly 1
-        double at(double cents) const;
+        // log2 of the time ratios measured. Dense near 1, where the stretched and the dry sound are alike and a
+        // misaligned cross-fade would comb; beyond the ends the nearest value holds.
+        static constexpr std::array<double, 7> kLog2Ratios{-1.0, -0.5, -0.1, -0.001, 0.001, 0.1, 0.5};
+        std::array<double, kLog2Ratios.size()> frames{};
+        double unity = 0.0; // at a time ratio of exactly 1, where R2 hops differently
+        double at(double timeRatio) const;
     };
 
-    // Main thread. Measured on the stretcher that will run (a freshly made one lines up differently from one
-    // that has been reset), which is left reset with its max process size at least 512.
+    // Main thread. Measured on the stretcher that will run, which is left reset at pitch scale 1.
     static Table measure(RubberBand::RubberBandStretcher &stretcher);
-    static double measureOne(RubberBand::RubberBandStretcher &stretcher, double pitchScale);
+    static double measureOne(RubberBand::RubberBandStretcher &stretcher, double timeRatio);
 };
 
 } // namespace tessarune::audio

@@ -13,10 +13,20 @@ using RubberBand::RubberBandStretcher;
 constexpr int kMaxFeed = 512;     // frames per stretcher process() call, fixed up front
 constexpr int kSmallestFeed = 64; // keeps process() calls from getting tiny
 constexpr int kAheadPull = 64;    // smallest sub-block the stretcher path pulls from the input
-constexpr double kMaxStretcherShift = 4.0; // pitch scale left for the stretcher, either way
 constexpr int kMaxLoops = 256;    // a stalled stretcher must not hang the render thread
+// Stretcher work per block while priming, in frames fed or made, whichever is more: about half a millisecond.
+constexpr int kPrimeWorkPerBlock = 512;
 
 bool isNeutral(float rate, float cents) { return rate == 1.0f && cents == 0.0f; }
+
+// Rubber Band writes even expected reallocations to stderr; the render thread must do no I/O, and prepare()
+// visits those reallocations on purpose, so its messages are dropped.
+struct QuietLog final : RubberBandStretcher::Logger
+{
+    void log(const char *) override {}
+    void log(const char *, double) override {}
+    void log(const char *, double, double) override {}
+};
 } // namespace
 
 TimePitch::TimePitch(std::shared_ptr<Node> input, float rate, float cents, float overlap)
@@ -43,50 +53,37 @@ void TimePitch::setOverlap(float overlap)
 int TimePitch::stretcherOptions()
 {
     // R2: R3 costs several times more and misses the deadline at the sweep's end. The short window halves the
-    // stretcher's look-ahead and its worst blocks; the high-speed pitch method is the cheapest.
+    // stretcher's look-ahead and its worst blocks. Crisp transients reset phases on false detections within
+    // steady tones when it stretches time (a held sine came out 1.6 % off pitch with dips); mixed keeps the
+    // resets for percussive highs only. The pitch option only matters if the pitch scale ever leaves 1.
     return RubberBandStretcher::OptionProcessRealTime | RubberBandStretcher::OptionEngineFaster
         | RubberBandStretcher::OptionThreadingNever | RubberBandStretcher::OptionWindowShort
-        | RubberBandStretcher::OptionPitchHighSpeed;
+        | RubberBandStretcher::OptionTransientsMixed | RubberBandStretcher::OptionPitchHighSpeed;
 }
 
 TimePitch::Settings TimePitch::settingsFor(double rate, double cents)
 {
-    const double pitchScale = std::pow(2.0, cents / 1200.0);
-    const double speed = std::clamp(rate, pitchScale / kMaxStretcherShift, pitchScale * kMaxStretcherShift);
-    return {speed, pitchScale / speed, speed / rate};
+    const double speed = std::pow(2.0, cents / 1200.0);
+    const double timeRatio = std::clamp(speed / rate, kMinTimeRatio, kMaxTimeRatio);
+    // Fed frames advance the input by speed; they come out as timeRatio frames, which must advance it by rate.
+    return {speed, timeRatio, timeRatio * rate - speed};
 }
 
 void TimePitch::prepare(double sampleRate)
 {
     m_sampleRate = sampleRate;
-    const int options = stretcherOptions();
     m_stretcher = std::make_unique<RubberBandStretcher>(static_cast<std::size_t>(sampleRate), kChannelCount,
-                                                        options, 1.0, 1.0);
+                                                        std::make_shared<QuietLog>(), stretcherOptions(), 1.0, 1.0);
     m_stretcher->setMaxProcessSize(kMaxFeed);
     m_ring.allocate();
 
-    // R2 makes windows and resampler buffers when a setting first needs them and keeps them after that, so
-    // visit the corners of what settingsFor() can ask for here, not on the render thread.
+    // R2 sizes its buffers for the time ratios it has met; meet both limits here, not on the render thread.
     m_feed->clear(kMaxFeed);
     const float *in[2] = {m_feed->left, m_feed->right};
     float *out[2] = {m_discard->left, m_discard->right};
-    for (const double pitchScale : {1.0 / kMaxStretcherShift, 0.5, 1.0, 2.0, kMaxStretcherShift}) {
-        for (const double timeRatio : {0.15, 0.5, 1.0, 2.0, 3.0}) {
-            m_stretcher->setPitchScale(pitchScale);
-            m_stretcher->setTimeRatio(timeRatio);
-            for (int i = 0; i < 6; ++i) {
-                m_stretcher->process(in, kMaxFeed, false);
-                for (int available; (available = m_stretcher->available()) > 0;)
-                    m_stretcher->retrieve(out, static_cast<std::size_t>(std::min(available, kMaxBlockFrames)));
-            }
-        }
-    }
-    // R2's resampler rebuilds its phase tables when the pitch moves and keeps their capacity; awkward ratios
-    // need the most phases, so grow them here.
-    for (const double pitchScale : {0.2513, 0.3779, 0.7071, 0.9973, 1.0027, 1.4142, 2.7183, 3.9001, 1.0 / 0.9973}) {
-        for (int pass = 0; pass < 2; ++pass) {
-            m_stretcher->setPitchScale(pitchScale * (pass == 0 ? 1.0 : 1.0001));
-            m_stretcher->setTimeRatio(1.0);
+    for (const double timeRatio : {kMinTimeRatio, kMaxTimeRatio}) {
+        m_stretcher->setTimeRatio(timeRatio);
+        for (int i = 0; i < 4; ++i) {
             m_stretcher->process(in, kMaxFeed, false);
             for (int available; (available = m_stretcher->available()) > 0;)
                 m_stretcher->retrieve(out, static_cast<std::size_t>(std::min(available, kMaxBlockFrames)));
@@ -94,10 +91,10 @@ void TimePitch::prepare(double sampleRate)
     }
     m_delay = StretcherDelay::measure(*m_stretcher);
     m_stretcher->reset();
-    m_appliedPitchScale = 0.0;
     m_appliedTimeRatio = 0.0;
 
     m_active = false;
+    m_priming = false;
     m_leaving = false;
     m_wetGain = 0.0f;
     m_dryPosition = 0;
@@ -134,36 +131,74 @@ void TimePitch::passDry_RT(StereoBlock &out, int frames)
 
 void TimePitch::applySettings_RT(const Settings &settings)
 {
-    // Each new pitch scale makes R2's resampler rebuild its phase tables, which costs more than a block's
-    // worth of stretching, so glides move it in steps of about 2 cents rather than on every block.
-    constexpr double kPitchStep = 0.0011552; // 2 cents as a ratio, minus one
-    const double change = std::fabs(settings.pitchScale / m_appliedPitchScale - 1.0);
-    if (m_appliedPitchScale == 0.0 || change >= kPitchStep
-        || (settings.pitchScale == 1.0) != (m_appliedPitchScale == 1.0)) {
-        m_stretcher->setPitchScale(settings.pitchScale);
-        m_appliedPitchScale = settings.pitchScale;
-    }
     if (settings.timeRatio != m_appliedTimeRatio) {
         m_stretcher->setTimeRatio(settings.timeRatio);
         m_appliedTimeRatio = settings.timeRatio;
     }
 }
 
-void TimePitch::startStretcher_RT(const Settings &settings)
+void TimePitch::startStretcher_RT(const Settings &settings, int frames)
 {
     m_stretcher->reset();
+    m_appliedTimeRatio = 0.0;
     applySettings_RT(settings);
     // Prime with input already heard instead of the silent start pad, and drop the measured delay, so the
-    // stretcher's first frame is the dry path's next one.
-    const auto pad = static_cast<std::int64_t>(m_stretcher->getPreferredStartPad());
-    const auto delay = static_cast<std::int64_t>(std::lround(m_delay.at(1200.0 * std::log2(settings.pitchScale))));
-    const std::int64_t history = pad + std::max<std::int64_t>(0, -delay);
-    m_framesToDrop = static_cast<int>(std::max<std::int64_t>(0, delay));
-    m_reader.setPosition_RT(static_cast<double>(m_dryPosition) - static_cast<double>(history) * settings.speed);
+    // stretcher's first kept frame is the dry frame at m_alignAt.
+    const double r = settings.timeRatio;
+    const auto pad = static_cast<double>(m_stretcher->getPreferredStartPad());
+    const double delay = m_delay.at(r);
+    const double extra = delay < 0.0 ? std::ceil(-delay / r) : 0.0;
+    const double history = pad + extra;
+    m_framesToDrop = static_cast<int>(std::lround(std::max(0.0, delay + extra * r)));
+    // Work to reach the first kept frame, and so how many blocks the priming takes at its budget.
+    const double fed = history + m_framesToDrop / r;
+    const double work = fed * std::max(1.0, r);
+    const auto blocks = static_cast<std::int64_t>(std::ceil(work / kPrimeWorkPerBlock));
+    m_alignAt = m_dryPosition + std::max<std::int64_t>(1, blocks) * frames;
+    m_reader.setPosition_RT(static_cast<double>(m_alignAt) - history * settings.speed);
+    m_primeSettings = settings;
     m_active = true;
+    m_priming = true;
     m_leaving = false;
     m_mayPull = true;
     m_wetGain = 0.0f;
+}
+
+bool TimePitch::dropStretched_RT()
+{
+    const int available = m_stretcher->available();
+    if (available <= 0 || m_framesToDrop <= 0)
+        return false;
+    const int drop = std::min({available, m_framesToDrop, kMaxBlockFrames});
+    float *sink[2] = {m_discard->left, m_discard->right};
+    m_stretcher->retrieve(sink, static_cast<std::size_t>(drop));
+    m_framesToDrop -= drop;
+    return true;
+}
+
+int TimePitch::feedStretcher_RT(const Settings &settings, int most)
+{
+    const auto required = static_cast<int>(m_stretcher->getSamplesRequired());
+    const int feed = std::clamp(std::min(required, most), kSmallestFeed, kMaxFeed);
+    if (m_mayPull)
+        pullInput_RT(m_reader.lastFrameNeeded(feed, settings.speed) + 1, kAheadPull);
+    m_reader.read_RT(m_ring, settings.speed, m_feed->left, m_feed->right, feed);
+    m_reader.setPosition_RT(m_reader.position() + settings.skip * feed);
+    const float *in[2] = {m_feed->left, m_feed->right};
+    m_stretcher->process(in, static_cast<std::size_t>(feed), false);
+    return feed;
+}
+
+void TimePitch::primeStep_RT()
+{
+    const double workPerFed = std::max(1.0, m_primeSettings.timeRatio);
+    double work = 0.0;
+    for (int loop = 0; m_framesToDrop > 0 && work < kPrimeWorkPerBlock && loop < kMaxLoops; ++loop) {
+        if (dropStretched_RT())
+            continue;
+        const int most = static_cast<int>((kPrimeWorkPerBlock - work) / workPerFed);
+        work += feedStretcher_RT(m_primeSettings, most) * workPerFed;
+    }
 }
 
 void TimePitch::renderStretched_RT(const Settings &settings, StereoBlock &out, int frames)
@@ -171,27 +206,16 @@ void TimePitch::renderStretched_RT(const Settings &settings, StereoBlock &out, i
     applySettings_RT(settings);
     int produced = 0;
     for (int loop = 0; produced < frames && loop < kMaxLoops; ++loop) {
+        if (dropStretched_RT())
+            continue;
         const int available = m_stretcher->available();
         if (available > 0) {
-            if (m_framesToDrop > 0) {
-                const int drop = std::min({available, m_framesToDrop, kMaxBlockFrames});
-                float *sink[2] = {m_discard->left, m_discard->right};
-                m_stretcher->retrieve(sink, static_cast<std::size_t>(drop));
-                m_framesToDrop -= drop;
-                continue;
-            }
             const int take = std::min(available, frames - produced);
             float *dest[2] = {out.left + produced, out.right + produced};
             produced += static_cast<int>(m_stretcher->retrieve(dest, static_cast<std::size_t>(take)));
             continue;
         }
-        const auto required = static_cast<int>(m_stretcher->getSamplesRequired());
-        const int feed = std::clamp(required, kSmallestFeed, kMaxFeed);
-        if (m_mayPull)
-            pullInput_RT(m_reader.lastFrameNeeded(feed, settings.speed) + 1, kAheadPull);
-        m_reader.read_RT(m_ring, settings.speed, m_feed->left, m_feed->right, feed);
-        const float *in[2] = {m_feed->left, m_feed->right};
-        m_stretcher->process(in, static_cast<std::size_t>(feed), false);
+        feedStretcher_RT(settings, kMaxFeed);
     }
     for (int c = 0; c < kChannelCount; ++c) {
         float *o = out.channel(c);
@@ -222,7 +246,23 @@ void TimePitch::process_RT(const RenderContext &ctx, StereoBlock &out)
             passDry_RT(out, frames);
             return;
         }
-        startStretcher_RT(settingsFor(rate, cents));
+        startStretcher_RT(settingsFor(rate, cents), frames);
+    }
+    if (m_priming) {
+        if (neutral) { // back before it was heard
+            m_active = false;
+            m_priming = false;
+            passDry_RT(out, frames);
+            return;
+        }
+        primeStep_RT();
+        passDry_RT(out, frames);
+        if (m_framesToDrop == 0 && m_dryPosition >= m_alignAt) {
+            // Blocks longer than planned overshoot the point lined up with; drop what the dry sound played.
+            m_framesToDrop = static_cast<int>(std::min<std::int64_t>(m_dryPosition - m_alignAt, kMaxBlockFrames));
+            m_priming = false;
+        }
+        return;
     }
 
     if (neutral && !m_leaving) {

@@ -9,10 +9,16 @@
 // cross-fades into it; coming back to neutral it cross-fades to the live input, which drops the stretcher's
 // look-ahead (tens of milliseconds) and leaves no latency behind.
 //
-// How the work is split: a windowed-sinc varispeed reader plays the input at a speed close to the rate, and the
-// stretcher only corrects pitch by pitch / speed at a time ratio of (near) 1. At the end of the dub-delay sweep
-// (3000 cents, rate 8.5) the stretcher then shifts by -702 cents over 128 frames a block instead of stretching
-// 1088 input frames a block, which kept its worst block inside the deadline.
+// How the work is split: a windowed-sinc varispeed reader plays the input at the speed of the pitch shift
+// (2 at +1200 cents), and the stretcher, always at a pitch scale of exactly 1, only stretches time by
+// speed / rate. At that pitch scale Rubber Band never builds its resampler, whose tables it would otherwise
+// rebuild (and at times grow) on every pitch change of a glide: that cost several milliseconds a block and
+// allocated on the render thread. Time ratios beyond what the stretcher handles cheaply (0.5 to 4) are held at
+// the limit and the reader skips or repeats input between feeds to keep the pull at rate x N.
+//
+// Entering the stretcher primes it with input already heard and drops its measured start delay, so that its
+// first frame lines up with the dry sound at a point a few blocks ahead. That priming is spread over those
+// blocks, within a fixed amount of stretcher work each, while the dry sound keeps playing.
 //
 // `overlap` is accepted for the callers that pass one and otherwise ignored: the stretcher picks its own hops.
 //
@@ -61,7 +67,10 @@ public:
     void setOverlap(float overlap);
     float overlap() const { return m_overlap.load(std::memory_order_relaxed); }
 
-    // Main thread: makes the stretcher and every buffer; measures the stretcher's delay once per rate.
+    static constexpr double kMinTimeRatio = 0.5;
+    static constexpr double kMaxTimeRatio = 4.0;
+
+    // Main thread: makes the stretcher and every buffer; measures the stretcher's start delay.
     void prepare(double sampleRate) override;
 
     // Rubber Band options the node runs with (also used by the delay measurement and the benchmark).
@@ -73,16 +82,19 @@ protected:
 private:
     struct Settings
     {
-        double speed;      // varispeed reader, input frames per frame
-        double pitchScale; // left for the stretcher
-        double timeRatio;  // stretcher output over input
+        double speed;     // varispeed reader, input frames per frame
+        double timeRatio; // stretcher output over input
+        double skip;      // input frames the reader jumps per frame fed, where the time ratio is held at a limit
     };
     static Settings settingsFor(double rate, double cents);
 
     void pullInput_RT(std::int64_t until, int smallestPull);
     void passDry_RT(StereoBlock &out, int frames);
-    void startStretcher_RT(const Settings &settings);
+    void startStretcher_RT(const Settings &settings, int frames);
+    void primeStep_RT();
     void applySettings_RT(const Settings &settings);
+    int feedStretcher_RT(const Settings &settings, int most);
+    bool dropStretched_RT();
     void renderStretched_RT(const Settings &settings, StereoBlock &out, int frames);
 
     Parameter m_rate;
@@ -105,11 +117,13 @@ private:
     std::int64_t m_streamTime = 0; // the input's sample time at the ring's end
     std::int64_t m_dryPosition = 0;
     int m_framesToDrop = 0;
+    Settings m_primeSettings{1.0, 1.0, 0.0}; // held while priming, so the alignment worked out holds
+    std::int64_t m_alignAt = 0;              // dry frame the stretcher's first kept frame lines up with
     bool m_active = false;  // the stretcher runs
+    bool m_priming = false; // the stretcher is being primed; the dry sound still plays
     bool m_leaving = false; // fading back to dry
     bool m_mayPull = true;  // the stretcher may read ahead
     float m_wetGain = 0.0f;
-    double m_appliedPitchScale = 0.0;
     double m_appliedTimeRatio = 0.0;
 };
 

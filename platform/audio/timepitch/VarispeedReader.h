@@ -15,7 +15,8 @@ namespace tessarune::audio {
 class VarispeedReader
 {
 public:
-    static constexpr int kHalfWidth = 8; // zero crossings each side of the centre, at speed 1 or below
+    static constexpr int kHalfWidth = 8;      // zero crossings each side of the centre, at speed 1 or below
+    static constexpr double kMaxSpeed = 6.0;  // faster reads are treated as this wide (a 3000-cent shift is 5.66)
 
     VarispeedReader();
 
@@ -28,7 +29,7 @@ public:
 
 private:
     static constexpr int kTableSteps = 512; // per zero crossing
-    float kernel(double x) const;
+    static constexpr int kMaxTaps = static_cast<int>(2 * kHalfWidth * kMaxSpeed) + 2;
 
     std::array<float, kHalfWidth * kTableSteps + 2> m_table{};
     double m_position = 0.0;

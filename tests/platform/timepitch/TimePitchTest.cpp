@@ -122,7 +122,8 @@ TEST(TimePitch, ShiftsPitchByCentsWhateverTheRate)
     };
     const Case cases[] = {{1.0f, 1200.0f, 880.0}, {2.0f, 0.0f, 440.0}, {2.0f, 1200.0f, 880.0},
                           {0.5f, -1000.0f, 440.0 * std::pow(2.0, -1000.0 / 1200.0)},
-                          {8.5f, 3000.0f, 440.0 * std::pow(2.0, 3000.0 / 1200.0)}};
+                          {8.5f, 3000.0f, 440.0 * std::pow(2.0, 3000.0 / 1200.0)},
+                          {0.5f, 3000.0f, 440.0 * std::pow(2.0, 3000.0 / 1200.0)}};
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "rate " << c.rate << " cents " << c.cents);
         Chain chain(std::make_shared<SineSource>(440.0, 0.5f));
@@ -135,7 +136,7 @@ TEST(TimePitch, ShiftsPitchByCentsWhateverTheRate)
 
 TEST(TimePitch, PullsRateTimesTheFramesItOutputs)
 {
-    for (const float rate : {0.5f, 2.0f, 8.5f}) {
+    for (const float rate : {0.5f, 2.0f, 8.5f, 12.0f}) {
         SCOPED_TRACE(rate);
         auto source = std::make_shared<SineSource>(440.0, 0.5f);
         Chain chain(source);
@@ -233,10 +234,8 @@ TEST(TimePitch, RendersFixedSettingsWithoutAllocating)
     }
 }
 
-// Open: Rubber Band 3.1.2's resampler rebuilds its phase tables as the pitch moves. prepare grows them for the
-// ratios it visits, yet the sweep still finds about 25 odd ratios needing a bigger table. Run with
-// --gtest_also_run_disabled_tests.
-TEST(TimePitch, DISABLED_SweepRendersWithoutAllocating)
+// The dub-delay sweep from neutral: priming, a pitch glide, then pitch and rate moving together.
+TEST(TimePitch, SweepRendersWithoutAllocating)
 {
     if (!test::allocationCountingAvailable())
         GTEST_SKIP() << "sanitizers own malloc";
