@@ -2,6 +2,7 @@
 
 #include "engine/AudioManager.h"
 #include "engine/Console.h"
+#include "engine/RecordManager.h"
 #include "engine/model/GrooveManager.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/Mixer.h"
@@ -29,11 +30,6 @@ QList<T> toList(const std::vector<T> &values)
     return QList<T>(values.begin(), values.end());
 }
 
-QString defaultDocumentsDirectory()
-{
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("Documents"));
-}
-
 } // namespace
 
 NQAudioManager::NQAudioManager(QObject *parent)
@@ -49,7 +45,7 @@ NQAudioManager::NQAudioManager(const EngineOptions &options, QObject *parent)
     if (m_options.resourcesDirectory.isEmpty())
         m_options.resourcesDirectory = tessarune::resourceDirectory();
     if (m_options.documentsDirectory.isEmpty())
-        m_options.documentsDirectory = defaultDocumentsDirectory();
+        m_options.documentsDirectory = RecordManager::shared().documentsDirectory();
 
     // 1. The audio engine.
     m_engin = std::make_unique<tessarune::audio::AudioEngine>();

@@ -1,0 +1,48 @@
+#pragma once
+// Records a voice pad's sound from the microphone into the user's Documents folder:
+// "UserVoice_<pad>.m4a", AAC in MPEG-4, 12000 Hz, one channel, high quality.
+//
+// A recording goes to a temporary file beside the pad's file and replaces it only when it stops with a file
+// that decodes, so a failed or broken recording never costs the user an earlier take.
+// Main thread only; one shared instance, made on first use.
+
+#include "platform/audio/VoiceRecorder.h"
+
+#include <QString>
+
+#include <memory>
+
+class RecordManager
+{
+public:
+    static RecordManager &shared();
+
+    // Starts recording pad `index`. False when it cannot start (no microphone, a busy or refused device):
+    // the error is printed, nothing records and the pad's file is untouched.
+    bool startRecording(int index);
+    // Stops the running recording and moves it into place. False when nothing was recording or the take
+    // did not decode (its temporary file is removed and the pad keeps its earlier voice).
+    bool stopRecording();
+    // The recorder while a recording runs, else none.
+    tessarune::audio::VoiceRecorder *audioRecorder() const { return m_audioRecorder.get(); }
+
+    // The folder of the voice files; the app's Documents folder unless set (tests).
+    QString documentsDirectory() const;
+    void setDocumentsDirectory(const QString &path) { m_documents = path; }
+    // Where the microphone comes from (tests give their own); the default microphone when unset.
+    void setSourceFactory(tessarune::audio::VoiceRecorder::SourceFactory factory) { m_sources = std::move(factory); }
+
+    static QString voiceFileName(int index);
+
+private:
+    RecordManager() = default;
+
+    std::unique_ptr<tessarune::audio::VoiceRecorder> m_audioRecorder;
+    QString m_documents;
+    QString m_recordingPath; // temporary file of the running recording
+    QString m_targetPath;    // the pad's file it replaces
+    tessarune::audio::VoiceRecorder::SourceFactory m_sources;
+};
+
+// The app's Documents folder (inside its own data folder).
+QString defaultDocumentsDirectory();
