@@ -44,7 +44,8 @@ bool RecordManager::startRecording(int index)
                               : std::make_unique<tessarune::audio::VoiceRecorder>();
     std::string error;
     if (!recorder->start(m_recordingPath.toStdString(), error)) {
-        printLine(QString::fromStdString(error));
+        // A recorder that cannot start reports nothing: the pad box shows its overlay all the same and the
+        // pad keeps whatever voice it had.
         QFile::remove(m_recordingPath);
         return false;
     }

@@ -17,8 +17,9 @@ class RecordManager
 public:
     static RecordManager &shared();
 
-    // Starts recording pad `index`. False when it cannot start (no microphone, a busy or refused device):
-    // the error is printed, nothing records and the pad's file is untouched.
+    // Starts recording pad `index`, first finishing a recording that still runs. False when it cannot start
+    // (no microphone, a busy or refused device): nothing is reported, nothing records and the pad's file
+    // is untouched.
     bool startRecording(int index);
     // Stops the running recording and moves it into place. False when nothing was recording or the take
     // did not decode (its temporary file is removed and the pad keeps its earlier voice).

@@ -1,0 +1,104 @@
+#include "engine/RecordManager.h"
+#include "platform/audio/SoundFileReader.h"
+#include "TestMicrophones.h"
+#include "TestSounds.h"
+#include "WavFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+using namespace tessarune::audio;
+using namespace tessarune::audio::testing;
+
+class RecordManagerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { manager().setDocumentsDirectory(QString::fromStdString(m_documents.path().string())); }
+    void TearDown() override
+    {
+        manager().stopRecording();
+        manager().setSourceFactory({});
+        manager().setDocumentsDirectory({});
+    }
+
+    static RecordManager &manager() { return RecordManager::shared(); }
+    static void useMicrophoneSinging(double hz)
+    {
+        manager().setSourceFactory(
+            [hz] { return std::make_unique<SyntheticMicrophone>(sine(hz, 24000, 48000.0), 48000); });
+    }
+    std::vector<std::string> documentNames() const
+    {
+        std::vector<std::string> names;
+        for (const auto &entry : std::filesystem::directory_iterator(m_documents.path()))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+    double recordedHz(const std::string &name) const
+    {
+        std::string error;
+        const auto voice = readSoundFile((m_documents / name).string(), 12000.0, error);
+        EXPECT_TRUE(voice) << error;
+        return voice ? measuredHz(voice->left, 600, 5400, 12000.0) : 0.0;
+    }
+
+    TempFolder m_documents;
+};
+
+TEST_F(RecordManagerTest, ATakeReplacesThePadsVoiceOnlyWhenItStops)
+{
+    writeBytes(m_documents / "UserVoice_2.m4a", "an earlier take");
+    useMicrophoneSinging(300.0);
+
+    ASSERT_TRUE(manager().startRecording(2));
+    EXPECT_NE(manager().audioRecorder(), nullptr);
+    EXPECT_EQ(readBytes(m_documents / "UserVoice_2.m4a"), "an earlier take");
+
+    EXPECT_TRUE(manager().stopRecording());
+    EXPECT_EQ(manager().audioRecorder(), nullptr);
+    EXPECT_EQ(documentNames(), std::vector<std::string>{"UserVoice_2.m4a"});
+    EXPECT_NEAR(recordedHz("UserVoice_2.m4a"), 300.0, 3.0);
+}
+
+TEST_F(RecordManagerTest, RecordingAPadAgainLeavesOneFileWithTheNewTake)
+{
+    for (double hz : {300.0, 500.0}) {
+        useMicrophoneSinging(hz);
+        ASSERT_TRUE(manager().startRecording(1));
+        ASSERT_TRUE(manager().stopRecording());
+    }
+    EXPECT_EQ(documentNames(), std::vector<std::string>{"UserVoice_1.m4a"});
+    EXPECT_NEAR(recordedHz("UserVoice_1.m4a"), 500.0, 3.0);
+}
+
+TEST_F(RecordManagerTest, AStartThatFailsKeepsTheEarlierVoiceAndRecordsNothing)
+{
+    writeBytes(m_documents / "UserVoice_0.m4a", "keep me");
+    manager().setSourceFactory([] { return std::make_unique<RefusingMicrophone>(); });
+
+    EXPECT_FALSE(manager().startRecording(0));
+    EXPECT_EQ(manager().audioRecorder(), nullptr);
+    EXPECT_FALSE(manager().stopRecording());
+    EXPECT_EQ(documentNames(), std::vector<std::string>{"UserVoice_0.m4a"});
+    EXPECT_EQ(readBytes(m_documents / "UserVoice_0.m4a"), "keep me");
+}
+
+TEST_F(RecordManagerTest, StartingAnotherPadFinishesTheRunningTakeFirst)
+{
+    useMicrophoneSinging(400.0);
+    ASSERT_TRUE(manager().startRecording(0));
+    ASSERT_TRUE(manager().startRecording(3));
+    ASSERT_TRUE(manager().stopRecording());
+    auto names = documentNames();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"UserVoice_0.m4a", "UserVoice_3.m4a"}));
+    EXPECT_NEAR(recordedHz("UserVoice_0.m4a"), 400.0, 3.0);
+}
+
+} // namespace
