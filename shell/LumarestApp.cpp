@@ -1,6 +1,7 @@
 #include "shell/LumarestApp.h"
 
 #include "engine/AudioManager.h"
+#include "platform/store/ModelContext.h"
 #include "platform/system/AudioBufferSettings.h"
 #include "platform/system/ConsoleLine.h"
 #include "platform/ui/SegmentedControlAppearance.h"
@@ -70,7 +71,7 @@ void LumarestApp::fixTextSize()
 
 namespace shell {
 
-void prepareQmlEngine(QQmlEngine &engine, NQAudioManager &conductor)
+void prepareQmlEngine(QQmlEngine &engine, NQAudioManager &conductor, tessarune::store::ModelContext *groovesContext)
 {
     static const int registered = qmlRegisterUncreatableMetaObject(
         Navigation::staticMetaObject, "Tessarune.Navigation", 1, 0, "Navigation",
@@ -79,6 +80,8 @@ void prepareQmlEngine(QQmlEngine &engine, NQAudioManager &conductor)
     tessarune::ui::installUi(engine);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.rootContext()->setContextProperty(QStringLiteral("conductor"), &conductor);
+    if (groovesContext)
+        engine.rootContext()->setContextProperty(QStringLiteral("modelContext"), groovesContext);
 }
 
 } // namespace shell

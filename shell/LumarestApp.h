@@ -26,10 +26,16 @@ public:
     static void fixTextSize();
 };
 
+namespace tessarune::store {
+class ModelContext;
+}
+
 namespace shell {
 
 // What every QML engine of the app needs (the app's and the QML tests'): the navigation enums under
-// `import Tessarune.Navigation`, the UI foundation, and the engine as the context property `conductor`.
-void prepareQmlEngine(QQmlEngine &engine, NQAudioManager &conductor);
+// `import Tessarune.Navigation`, the UI foundation, the engine as the context property `conductor` and,
+// when given, the saved grooves' store as `modelContext`.
+void prepareQmlEngine(QQmlEngine &engine, NQAudioManager &conductor,
+                      tessarune::store::ModelContext *groovesContext = nullptr);
 
 } // namespace shell

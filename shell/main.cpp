@@ -1,6 +1,8 @@
 // Tessarune's entry point: start-up in order, then one engine and one window.
 
 #include "engine/AudioManager.h"
+#include "engine/model/GrooveModel.h"
+#include "platform/store/ModelContainer.h"
 #include "platform/system/SignalQuit.h"
 #include "shell/LumarestApp.h"
 
@@ -26,7 +28,9 @@ int main(int argc, char *argv[])
     // Buffer length, audio session, segmented-control look, fixed text size.
     LumarestApp lumarest;
 
-    // ---- Model store: open the GrooveModel container here (on disk, autosave on, undo off). ----
+    // The saved grooves: on disk, every insert and delete committed at once, no undo.
+    tessarune::store::ModelContainer grooveStore(GrooveModel::schema(),
+                                                 tessarune::store::ModelContainer::defaultFilePath());
 
     NQAudioManager conductor;
     // Debugging aid: start with tilt control on, to see the rotate hint without a motion sensor.
@@ -34,7 +38,7 @@ int main(int argc, char *argv[])
         conductor.setIsGyroOn(true);
 
     QQmlApplicationEngine qml;
-    shell::prepareQmlEngine(qml, conductor);
+    shell::prepareQmlEngine(qml, conductor, &grooveStore.mainContext());
     QObject::connect(&qml, &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     // Importing the module (rather than naming its file) registers the statically linked QML plugin.

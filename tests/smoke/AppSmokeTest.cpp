@@ -1,6 +1,7 @@
 // Starts the real app headless, lets it run, stops it the way a session manager would, and reads what it said.
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -47,6 +48,8 @@ TEST(AppSmoke, RunsHeadlessForThreeSecondsAndStopsCleanlyOnSigterm)
     static const QRegularExpression qmlProblem(
         QStringLiteral(R"(\.qml:\d+|QQmlApplicationEngine failed|is not a type|ReferenceError|TypeError)"));
     EXPECT_FALSE(qmlProblem.match(output).hasMatch()) << "QML reported a problem:\n" << output.toStdString();
+    // The saved grooves' store was opened in the app's own data folder.
+    EXPECT_TRUE(QFileInfo::exists(home.filePath("data/Tessarune/Tessarune/default.store"))) << output.toStdString();
 }
 
 } // namespace
