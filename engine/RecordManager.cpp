@@ -44,8 +44,7 @@ bool RecordManager::startRecording(int index)
                               : std::make_unique<tessarune::audio::VoiceRecorder>();
     std::string error;
     if (!recorder->start(m_recordingPath.toStdString(), error)) {
-        // A recorder that cannot start reports nothing: the pad box shows its overlay all the same and the
-        // pad keeps whatever voice it had.
+        printLine(QString::fromStdString(error));
         QFile::remove(m_recordingPath);
         return false;
     }

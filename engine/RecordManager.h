@@ -18,7 +18,7 @@ public:
     static RecordManager &shared();
 
     // Starts recording pad `index`, first finishing a recording that still runs. False when it cannot start
-    // (no microphone, a busy or refused device): nothing is reported, nothing records and the pad's file
+    // (no microphone, a busy or refused device): the error is printed, nothing records and the pad's file
     // is untouched.
     bool startRecording(int index);
     // Stops the running recording and moves it into place. False when nothing was recording or the take

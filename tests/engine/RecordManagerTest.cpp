@@ -1,5 +1,6 @@
 #include "engine/RecordManager.h"
 #include "platform/audio/SoundFileReader.h"
+#include "platform/system/ConsoleLine.h"
 #include "TestMicrophones.h"
 #include "TestSounds.h"
 #include "WavFixtures.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <filesystem>
@@ -82,7 +84,13 @@ TEST_F(RecordManagerTest, AStartThatFailsKeepsTheEarlierVoiceAndRecordsNothing)
     writeBytes(m_documents / "UserVoice_0.m4a", "keep me");
     manager().setSourceFactory([] { return std::make_unique<RefusingMicrophone>(); });
 
-    EXPECT_FALSE(manager().startRecording(0));
+    QStringList lines;
+    {
+        tessarune::ScopedConsoleCapture capture([&](const QString &line) { lines << line; });
+        EXPECT_FALSE(manager().startRecording(0));
+    }
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].contains("no capture device")) << lines[0].toStdString();
     EXPECT_EQ(manager().audioRecorder(), nullptr);
     EXPECT_FALSE(manager().stopRecording());
     EXPECT_EQ(documentNames(), std::vector<std::string>{"UserVoice_0.m4a"});
