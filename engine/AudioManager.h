@@ -369,6 +369,9 @@ public:
     tessarune::audio::Mixer &soloMixer() const { return *m_soloMixer; }
     tessarune::audio::Mixer &drumsMixer() const { return *m_drumsMixer; }
     tessarune::audio::Mixer &boxMixer() const { return *m_boxMixer; }
+    tessarune::audio::effects::AmplitudeEnvelope &env() const { return *m_env; }
+    tessarune::audio::WhiteNoise &whiteNoise() const { return *m_whiteNoise; }
+    tessarune::audio::PinkNoise &pinkNoise() const { return *m_pinkNoise; }
     // The drum chain's output (after its reverb) and the lead output, for plots and tests.
     std::shared_ptr<tessarune::audio::Node> drumsOutput() const;
     std::shared_ptr<tessarune::audio::Node> leadOutput() const;
