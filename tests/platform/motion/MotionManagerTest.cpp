@@ -145,6 +145,9 @@ TEST(QtSensorMapping, OnlyBackendsThatMeasureTheDeviceCount)
 
 TEST(MotionManager, AMachineWithoutSensorsNeverDelivers)
 {
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "Qt's sensor plugins start an uninstrumented D-Bus thread";
+#endif
     if (!chooseSensorBackend(QSensor::sensorsForType(QAccelerometer::sensorType), false).isEmpty())
         GTEST_SKIP() << "this machine has an accelerometer";
     MotionManager motion;
