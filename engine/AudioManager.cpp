@@ -10,6 +10,7 @@
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/audio/SoundFileReader.h"
 #include "platform/audio/effects/AmplitudeEnvelope.h"
+#include "platform/dispatch/GlobalQueue.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/dispatch/RepeatingTimer.h"
 #include "platform/sequencer/CallbackInstrument.h"
@@ -41,6 +42,7 @@ NQAudioManager::NQAudioManager(const EngineOptions &options, QObject *parent)
     : QObject(parent)
     , m_options(options)
     , m_anchor(std::make_shared<Anchor>(Anchor{this}))
+    , m_weakAnchor(m_anchor)
 {
     if (m_options.resourcesDirectory.isEmpty())
         m_options.resourcesDirectory = tessarune::resourceDirectory();
@@ -63,6 +65,10 @@ NQAudioManager::NQAudioManager(const EngineOptions &options, QObject *parent)
     m_channelsPatternsArr = first.channelsPatternsArr;
     m_grooveName = first.name;
     m_activeChannelsSideChainArr = QList<bool>(8, false);
+    m_queue = std::make_unique<tessarune::GlobalQueue>(1);
+    m_motionManager = std::make_unique<tessarune::MotionManager>(
+        m_options.simulatedMotion ? tessarune::MotionManager::Sensors::Simulated : tessarune::MotionManager::Sensors::Device);
+    m_playHeadColorArray = defaultPlayHeadColors();
     mirrorToCallbackState();
     makeLeadVoices();
 
@@ -215,6 +221,15 @@ void NQAudioManager::mirrorToCallbackState()
     cb.isGyroOn.store(m_isGyroOn, std::memory_order_relaxed);
     cb.selectedChannel.store(m_selectedChannel, std::memory_order_relaxed);
     cb.rootNote.store(m_rootNote, std::memory_order_relaxed);
+    cb.isGateMode.store(m_isGateMode, std::memory_order_relaxed);
+    cb.soloSoundIndex.store(m_soloSoundIndex, std::memory_order_relaxed);
+    cb.scale.store(rawValue(m_scale), std::memory_order_relaxed);
+    cb.pointX.store(m_cureent_point.x(), std::memory_order_relaxed);
+    cb.pointY.store(m_cureent_point.y(), std::memory_order_relaxed);
+    cb.accelerationZ.store(double(m_accelerationData.z()), std::memory_order_relaxed);
+    cb.lfoIndex.store(m_lfoIndex, std::memory_order_relaxed);
+    cb.tempo.store(m_tempo, std::memory_order_relaxed);
+    cb.isDubDelay.store(m_isDubDelay, std::memory_order_relaxed);
     for (std::size_t i = 0; i < cb.activeChannel.size(); ++i) {
         cb.activeChannel[i].store(i < std::size_t(m_activeChannelArray.size()) && m_activeChannelArray[i],
                                   std::memory_order_relaxed);

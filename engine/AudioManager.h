@@ -14,8 +14,10 @@
 #include "engine/model/Groove.h"
 #include "engine/model/ScaleType.h"
 #include "platform/audio/generators/Wavetable.h"
+#include "platform/motion/MotionManager.h"
 #include "platform/sequencer/SequenceEvent.h"
 
+#include <QColor>
 #include <QList>
 #include <QObject>
 #include <QPointF>
@@ -28,6 +30,8 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <random>
 #include <vector>
 
 namespace tessarune::audio {
@@ -52,8 +56,9 @@ class Reverb;
 } // namespace effects
 } // namespace tessarune::audio
 namespace tessarune {
+class GlobalQueue;
 class RepeatingTimer;
-}
+} // namespace tessarune
 namespace tessarune::sequencer {
 class CallbackInstrument;
 class SequencerTrack;
@@ -131,6 +136,8 @@ class NQAudioManager : public QObject
     Q_PROPERTY(bool isSolo_2_Recording READ isSolo_2_Recording NOTIFY publishedChanged)
     Q_PROPERTY(bool isRecording_2_Done READ isRecording_2_Done NOTIFY publishedChanged)
     Q_PROPERTY(int patternsCount READ patternsCount CONSTANT)
+    Q_PROPERTY(QList<QColor> playHeadColorArray READ playHeadColorArray CONSTANT)
+    Q_PROPERTY(int playHeadColorIndex READ playHeadColorIndex NOTIFY publishedChanged)
 
 public:
     explicit NQAudioManager(QObject *parent = nullptr);
@@ -312,11 +319,26 @@ public:
     Q_INVOKABLE void handleGyroToggle();
     // --- Motion and touch (tilt, shake, touch performance) ---
     void startMotionUpdates();
+    // Accelerometer samples, on the main queue; a sample that is not a number is dropped.
     void handleAcceleration(double x, double y, double z);
     void applyTilt(double x, double y, double z);
+    // Device-motion samples, on queue().
+    void handleDeviceMotion(const std::optional<tessarune::DeviceMotion> &motion);
+    // The touch surface: every change of the first two fingers while the first is down (points 0-1 from the
+    // top left; second is a point or null), and once when the last finger leaves.
     Q_INVOKABLE void handleTouchChanged(const QVariant &second, const QPointF &first);
-    void playTouchNote(int octave, double x, double y);
+    void playTouchNote(int octave, double x, double y); // global queue
     Q_INVOKABLE void handleTouchEnded();
+    // Set by the touch surface when the first finger lands.
+    Q_INVOKABLE void setIsTouching(bool value);
+    const QList<QColor> &playHeadColorArray() const { return m_playHeadColorArray; }
+    int playHeadColorIndex() const { return m_playHeadColorIndex; }
+    // The trail tints in their order: purple, indigo, red, green, blue, orange, cyan, red, yellow, mint, pink.
+    static QList<QColor> defaultPlayHeadColors();
+    tessarune::MotionManager &motionManager() const { return *m_motionManager; }
+    tessarune::GlobalQueue &queue() const { return *m_queue; }
+    // The random source of the shake actions; tests seed it to replay a run.
+    void seedRandomSource(std::uint32_t seed) { m_random.seed(seed); }
     // --- end of motion and touch ---
 
     // Observer of rootNote.
@@ -347,6 +369,9 @@ public:
     tessarune::audio::Mixer &soloMixer() const { return *m_soloMixer; }
     tessarune::audio::Mixer &drumsMixer() const { return *m_drumsMixer; }
     tessarune::audio::Mixer &boxMixer() const { return *m_boxMixer; }
+    tessarune::audio::effects::AmplitudeEnvelope &env() const { return *m_env; }
+    tessarune::audio::WhiteNoise &whiteNoise() const { return *m_whiteNoise; }
+    tessarune::audio::PinkNoise &pinkNoise() const { return *m_pinkNoise; }
     // The drum chain's output (after its reverb) and the lead output, for plots and tests.
     std::shared_ptr<tessarune::audio::Node> drumsOutput() const;
     std::shared_ptr<tessarune::audio::Node> leadOutput() const;
@@ -465,6 +490,9 @@ private:
     // Work for the main queue that does nothing once the engine is gone.
     void postToMain(std::function<void(NQAudioManager &)> work);
 
+    // The shake's random draw: a uniform integer from 0 to n - 1 (main thread).
+    int randomBelow(int n);
+
     struct Anchor
     {
         NQAudioManager *engine;
@@ -566,6 +594,7 @@ private:
 
     EngineOptions m_options;
     std::shared_ptr<Anchor> m_anchor;
+    const std::weak_ptr<Anchor> m_weakAnchor; // never reassigned, so any thread may copy it
 
     // The sound system, built once at start-up and fixed for the run.
     std::unique_ptr<tessarune::audio::AudioEngine> m_engin;
@@ -608,6 +637,11 @@ private:
     std::shared_ptr<tessarune::audio::WhiteNoise> m_whiteNoise;
     std::atomic<int> m_gyroExtraSoloSoundIndex{-1};
     // --- Motion and touch state ---
+    std::unique_ptr<tessarune::GlobalQueue> m_queue; // receives device-motion updates
+    std::unique_ptr<tessarune::MotionManager> m_motionManager;
+    std::mt19937 m_random{std::random_device{}()};
+    QList<QColor> m_playHeadColorArray;
+    int m_playHeadColorIndex = 0;
     // --- end of motion and touch state ---
     std::mutex m_voiceMutex; // noteOn runs on the main thread and on the global queue, never on the render thread
     int m_soloSoundsCount = 7;

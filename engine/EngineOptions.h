@@ -20,4 +20,7 @@ struct EngineOptions
     QString documentsDirectory; // where the user's voice recordings live; empty: the app's Documents folder
 
     bool startLfoTimer = true;
+
+    // The motion samples come only from the test (through the motion manager), with a gyroscope present.
+    bool simulatedMotion = false;
 };

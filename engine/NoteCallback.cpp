@@ -28,8 +28,7 @@ constexpr std::int64_t kHitLatencyFrames = tessarune::audio::kMaxBlockFrames;
 
 void NQAudioManager::postToMain(std::function<void(NQAudioManager &)> work)
 {
-    std::weak_ptr<Anchor> anchor = m_anchor;
-    tessarune::MainQueue::shared().post([anchor, work = std::move(work)] {
+    tessarune::MainQueue::shared().post([anchor = m_weakAnchor, work = std::move(work)] {
         if (const auto alive = anchor.lock())
             work(*alive->engine);
     });

@@ -63,7 +63,8 @@ TEST_F(RootViewActions, AShakeEndingReachesEveryModifierOnceAndRunsTheShakeActio
         shell::windowShakeRecognizer().addSample({0.0, 0.0, -1.0, t});
     EXPECT_EQ(firstCalls, 1);
     EXPECT_EQ(secondCalls, 1);
-    EXPECT_EQ(printed, QStringList{"Device shaken!"});
+    // The engine's shake follows the log line; with the start-up menu it switches the groove.
+    EXPECT_EQ(printed.mid(0, 2), (QStringList{"Device shaken!", "🐚 SetGrove"}));
     EXPECT_FALSE(state.displayRotateScreen());
     EXPECT_FALSE(state.hintVisible());
 }

@@ -66,6 +66,7 @@ protected:
         options.resourcesDirectory = resources.path();
         options.documentsDirectory = documents.path();
         options.startLfoTimer = false;
+        options.simulatedMotion = true;
         engine = std::make_unique<NQAudioManager>(options);
         return *engine;
     }
