@@ -2,8 +2,10 @@
 
 #include "engine/AudioManager.h"
 #include "engine/model/GrooveModel.h"
+#include "platform/motion/MotionManager.h"
 #include "platform/store/ModelContainer.h"
 #include "platform/system/SignalQuit.h"
+#include "shell/DeviceShake.h"
 #include "shell/LumarestApp.h"
 
 #include <QGuiApplication>
@@ -31,6 +33,10 @@ int main(int argc, char *argv[])
     // The saved grooves: on disk, every insert and delete committed at once, no undo.
     tessarune::store::ModelContainer grooveStore(GrooveModel::schema(),
                                                  tessarune::store::ModelContainer::defaultFilePath());
+
+    // The window tells shakes from the accelerometer for the whole run, tilt mode or not.
+    tessarune::MotionManager windowMotion;
+    shell::feedWindowShakeRecognizer(windowMotion);
 
     NQAudioManager conductor;
     // Debugging aid: start with tilt control on, to see the rotate hint without a motion sensor.

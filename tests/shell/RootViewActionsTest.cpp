@@ -3,6 +3,7 @@
 #include "engine/AudioManager.h"
 #include "platform/system/ConsoleLine.h"
 #include "platform/system/ScenePhase.h"
+#include "platform/motion/MotionManager.h"
 #include "platform/system/ShakeRecognizer.h"
 #include "shell/ContentViewState.h"
 #include "shell/DeviceShake.h"
@@ -54,13 +55,16 @@ TEST_F(RootViewActions, AShakeEndingReachesEveryModifierOnceAndRunsTheShakeActio
     shell::windowMotionEnded(0); // not a shake
     EXPECT_EQ(firstCalls + secondCalls, 0);
 
-    // A shake through the window's recogniser: hard swings, then calm.
+    // A shake from the accelerometer through the window's recogniser: hard swings, then calm.
+    tessarune::MotionManager motion(tessarune::MotionManager::Sensors::Simulated);
     double t = 0.0;
+    shell::feedWindowShakeRecognizer(motion, [&t] { return t; });
     for (int i = 0; i < 30; ++i, t += 1.0 / 60.0)
-        shell::windowShakeRecognizer().addSample({i % 2 ? 1.5 : -1.5, 0.0, -1.0, t});
+        motion.deliverAccelerometer(tessarune::AccelerometerData{{i % 2 ? 1.5 : -1.5, 0.0, -1.0}});
+    motion.deliverAccelerometer(std::nullopt);
     EXPECT_EQ(firstCalls, 0) << "not before the motion ends";
     for (int i = 0; i < 60; ++i, t += 1.0 / 60.0)
-        shell::windowShakeRecognizer().addSample({0.0, 0.0, -1.0, t});
+        motion.deliverAccelerometer(tessarune::AccelerometerData{{0.0, 0.0, -1.0}});
     EXPECT_EQ(firstCalls, 1);
     EXPECT_EQ(secondCalls, 1);
     // The engine's shake follows the log line; with the start-up menu it switches the groove.
