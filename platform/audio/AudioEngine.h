@@ -58,6 +58,8 @@ public:
 
     // Main thread. Taps are rendered every cycle after the output and their sound is dropped: recorders
     // and plots hang here, so they never change what is heard. False when all kMaxTaps are in use.
+    // Tap nodes the output renders on the engine's own cycle: a node upstream of a time-pitch node is
+    // pulled on that node's clock, so a tap there would render it a second time each cycle.
     static constexpr int kMaxTaps = 8;
     bool addTap(std::shared_ptr<Node> tap);
     void removeTap(const std::shared_ptr<Node> &tap);
