@@ -231,5 +231,14 @@ void NQAudioManager::mirrorToCallbackState()
             const bool exists = c < m_channelsPatternsArr.size() && b < m_channelsPatternsArr[c].size();
             cb.barSteps[c][b].store(exists ? int(m_channelsPatternsArr[c][b].size()) : 0, std::memory_order_relaxed);
         }
+    cb.isGateMode.store(m_isGateMode, std::memory_order_relaxed);
+    cb.soloSoundIndex.store(m_soloSoundIndex, std::memory_order_relaxed);
+    cb.scale.store(rawValue(m_scale), std::memory_order_relaxed);
+    cb.pointX.store(m_cureent_point.x(), std::memory_order_relaxed);
+    cb.pointY.store(m_cureent_point.y(), std::memory_order_relaxed);
+    cb.accelerationZ.store(double(m_accelerationData.z()), std::memory_order_relaxed);
+    cb.lfoIndex.store(m_lfoIndex, std::memory_order_relaxed);
+    cb.tempo.store(m_tempo, std::memory_order_relaxed);
+    cb.isDubDelay.store(m_isDubDelay, std::memory_order_relaxed);
 }
 
