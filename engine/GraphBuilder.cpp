@@ -74,6 +74,7 @@ void NQAudioManager::makeLeadVoices()
     for (std::size_t i = 0; i < m_saw.size(); ++i) {
         PitchedOscillator::Settings settings;
         settings.detuningOffset = sawDetune[i];
+        settings.amplitude = 0.0125f; // where every saw note starts its swell, so the first one does too
         m_saw[i] = std::make_shared<TableOscillator>(Wavetable::sawtooth(), settings);
     }
 
