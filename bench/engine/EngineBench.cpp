@@ -38,15 +38,6 @@ void runMainQueue(benchmark::State &state)
     state.ResumeTiming();
 }
 
-void reportPerBlock(benchmark::State &state)
-{
-    state.counters["ns_per_block"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["core_percent"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * kBlock / 48000.0 * 100.0,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
 // A groove playing, the first lead sound held, both reverbs on, the pads idle.
 void BM_Graph_TypicalPerformance_Block128(benchmark::State &state)
 {
@@ -71,7 +62,6 @@ void BM_Graph_TypicalPerformance_Block128(benchmark::State &state)
         if (++block % kMainQueueEvery == 0)
             runMainQueue(state);
     }
-    reportPerBlock(state);
 }
 BENCHMARK(BM_Graph_TypicalPerformance_Block128)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
@@ -151,7 +141,6 @@ void BM_Graph_HeavyPerformance_Block128(benchmark::State &state)
         if (block % kMainQueueEvery == 0)
             runMainQueue(state);
     }
-    reportPerBlock(state);
 }
 BENCHMARK(BM_Graph_HeavyPerformance_Block128)->Unit(benchmark::kMicrosecond)->MinTime(5.0);
 

@@ -44,3 +44,4 @@ BENCHMARK(BM_WriteMidiPatterns)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace enginebench
+
