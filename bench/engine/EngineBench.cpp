@@ -38,30 +38,41 @@ void runMainQueue(benchmark::State &state)
     state.ResumeTiming();
 }
 
+// The start of every performance here: a groove playing, the lead reverb on, one lead sound chosen.
+void startPerformance(NQAudioManager &e, int grooveSlot, int leadSound)
+{
+    e.setGroove(grooveSlot);
+    e.setIsPlayButtonOn(true);
+    e.setIsSoloReverbOn(true);
+    e.setSoloSoundIndex(leadSound);
+    e.applySoloSound();
+}
+
+// Renders one block per iteration; `beforeBlock(block)` does what the main thread does meanwhile.
+template <typename BeforeBlock>
+void renderBlocks(benchmark::State &state, NQAudioManager &e, BeforeBlock beforeBlock)
+{
+    std::vector<float> buffer(2 * kBlock);
+    long block = 0;
+    for (auto _ : state) {
+        beforeBlock(block);
+        e.engin().render_RT(buffer.data(), kBlock);
+        benchmark::DoNotOptimize(buffer.data());
+        if (++block % kMainQueueEvery == 0)
+            runMainQueue(state);
+    }
+}
+
 // A groove playing, the first lead sound held, both reverbs on, the pads idle.
 void BM_Graph_TypicalPerformance_Block128(benchmark::State &state)
 {
     QuietConsole quiet;
     QTemporaryDir documents;
     NQAudioManager e(renderOptions(documents));
-    e.setGroove(2); // five channels playing
-    e.setIsPlayButtonOn(true);
-    e.setIsSoloReverbOn(true);
+    startPerformance(e, 2, 0); // five channels playing
     e.setDrumsReverbDryWet(0.2f);
-    e.setSoloMixerVolume(1.0f);
-    e.setDrumsMixerVolume(1.0f);
-    e.setSoloSoundIndex(0);
-    e.applySoloSound();
     e.noteOn(60);
-
-    std::vector<float> buffer(2 * kBlock);
-    long block = 0;
-    for (auto _ : state) {
-        e.engin().render_RT(buffer.data(), kBlock);
-        benchmark::DoNotOptimize(buffer.data());
-        if (++block % kMainQueueEvery == 0)
-            runMainQueue(state);
-    }
+    renderBlocks(state, e, [](long) {});
 }
 BENCHMARK(BM_Graph_TypicalPerformance_Block128)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
@@ -110,11 +121,7 @@ void BM_Graph_HeavyPerformance_Block128(benchmark::State &state)
     QuietConsole quiet;
     QTemporaryDir documents;
     NQAudioManager e(renderOptions(documents));
-    e.setGroove(5); // seven channels playing
-    e.setIsPlayButtonOn(true);
-    e.setIsSoloReverbOn(true);
-    e.setSoloSoundIndex(5);
-    e.applySoloSound();
+    startPerformance(e, 5, 5); // seven channels playing
     e.setCureent_point({0.4, 0.6});
     e.noteOn(64);
     e.pinkNoise().start();
@@ -125,22 +132,14 @@ void BM_Graph_HeavyPerformance_Block128(benchmark::State &state)
     e.setBoxDelayFeedback(50.0f);
     e.setIsDubDelay(true);
     PadVoices pads(e);
-
-    std::vector<float> buffer(2 * kBlock);
-    long block = 0;
-    for (auto _ : state) {
+    renderBlocks(state, e, [&](long block) {
         pads.advance(e.boxTimePitchRate());
-        e.engin().render_RT(buffer.data(), kBlock);
-        benchmark::DoNotOptimize(buffer.data());
-        ++block;
         if (block % kBlocksPerTick == 0) {
             if (!e.isDubDelay())
                 e.setIsDubDelay(true); // the sweep ended: shake it on again
             e.stepDubDelay();
         }
-        if (block % kMainQueueEvery == 0)
-            runMainQueue(state);
-    }
+    });
 }
 BENCHMARK(BM_Graph_HeavyPerformance_Block128)->Unit(benchmark::kMicrosecond)->MinTime(5.0);
 
