@@ -27,9 +27,13 @@ function(tessarune_test name label)
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# tessarune_bench(NAME SOURCES... LIBS ...): one Google Benchmark executable.
+# tessarune_bench(NAME [OWN_MAIN] SOURCES... LIBS ...): one Google Benchmark executable. OWN_MAIN is for
+# benchmarks that need a Qt application object.
 function(tessarune_bench name)
-  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(B "OWN_MAIN" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${B_SOURCES})
-  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
+  if(NOT B_OWN_MAIN)
+    target_link_libraries(${name} PRIVATE benchmark::benchmark_main)
+  endif()
 endfunction()

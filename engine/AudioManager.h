@@ -369,9 +369,21 @@ public:
     tessarune::audio::Mixer &soloMixer() const { return *m_soloMixer; }
     tessarune::audio::Mixer &drumsMixer() const { return *m_drumsMixer; }
     tessarune::audio::Mixer &boxMixer() const { return *m_boxMixer; }
+    tessarune::audio::effects::MoogLadderFilter &filter() const { return *m_filter; }
+    tessarune::audio::effects::MoogLadderFilter &soloSamplersfilter() const { return *m_soloSamplersfilter; }
+    tessarune::audio::effects::MoogLadderFilter &drumsFilter() const { return *m_drumsFilter; }
     tessarune::audio::effects::AmplitudeEnvelope &env() const { return *m_env; }
-    tessarune::audio::WhiteNoise &whiteNoise() const { return *m_whiteNoise; }
+    tessarune::audio::effects::Reverb &soloReverb() const { return *m_soloReverb; }
+    tessarune::audio::effects::Reverb &drumsReverb() const { return *m_drumsReverb; }
+    tessarune::audio::effects::Delay &boxDelay() const { return *m_boxDelay; }
+    tessarune::audio::TimePitch &boxTimePitchFX() const { return *m_boxTimePitchFX; }
+    tessarune::audio::MorphingOscillator &osc(int i) const { return *m_osc[std::size_t(i)]; }
+    tessarune::audio::TableOscillator &osc_2(int i) const { return *m_osc_2[std::size_t(i)]; }
+    tessarune::audio::PulseWidthOscillator &osc_3() const { return *m_osc_3; }
+    tessarune::audio::VocalTract &voc() const { return *m_voc; }
+    tessarune::audio::TableOscillator &saw(int i) const { return *m_saw[std::size_t(i)]; }
     tessarune::audio::PinkNoise &pinkNoise() const { return *m_pinkNoise; }
+    tessarune::audio::WhiteNoise &whiteNoise() const { return *m_whiteNoise; }
     // The drum chain's output (after its reverb) and the lead output, for plots and tests.
     std::shared_ptr<tessarune::audio::Node> drumsOutput() const;
     std::shared_ptr<tessarune::audio::Node> leadOutput() const;

@@ -44,16 +44,20 @@ std::array<Wavetable, 4> NQAudioManager::makeMorphingTables()
 
 void NQAudioManager::makeLeadVoices()
 {
+    // Each basic shape is built once (its band-limited set takes milliseconds) and shared by every oscillator
+    // on it: the tables are immutable, so sharing changes nothing that is heard.
+    const std::array<Wavetable, 4> morphing = makeMorphingTables();
+    const Wavetable &triangle = morphing[0], &sine = morphing[2], &sawtooth = morphing[3];
+
     const float oscDetune[3] = {-0.5f, 0.5f, 0.0f};
     const float oscMorph[3] = {0.75f, 0.75f, 2.75f};
     for (std::size_t i = 0; i < m_osc.size(); ++i) {
         PitchedOscillator::Settings settings;
         settings.detuningOffset = oscDetune[i];
-        m_osc[i] = std::make_shared<MorphingOscillator>(makeMorphingTables(), oscMorph[i], settings);
+        m_osc[i] = std::make_shared<MorphingOscillator>(morphing, oscMorph[i], settings);
     }
 
-    const Wavetable osc2Tables[4] = {Wavetable::sine(), Wavetable::triangle(), Wavetable::sawtooth(),
-                                     Wavetable::sawtooth()};
+    const Wavetable osc2Tables[4] = {sine, triangle, sawtooth, sawtooth};
     const float osc2Detune[4] = {0.0f, 0.0f, -0.5f, 0.5f};
     for (std::size_t i = 0; i < m_osc_2.size(); ++i) {
         PitchedOscillator::Settings settings;
@@ -74,7 +78,8 @@ void NQAudioManager::makeLeadVoices()
     for (std::size_t i = 0; i < m_saw.size(); ++i) {
         PitchedOscillator::Settings settings;
         settings.detuningOffset = sawDetune[i];
-        m_saw[i] = std::make_shared<TableOscillator>(Wavetable::sawtooth(), settings);
+        settings.amplitude = 0.0125f; // where every saw note starts its swell, so the first one does too
+        m_saw[i] = std::make_shared<TableOscillator>(sawtooth, settings);
     }
 
     m_brownNoise = std::make_shared<BrownianNoise>();

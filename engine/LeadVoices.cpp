@@ -105,8 +105,8 @@ void NQAudioManager::applySawVoice()
     for (std::size_t i = 0; i < m_saw.size(); ++i) {
         auto &o = m_saw[i];
         o->start();
-        o->amplitude.rampTo(0.0125f, 0.0f);
-        o->amplitude.rampTo(kAmplitude[i], kSeconds[i]);
+        // Every note swells the outer saws up from the same quiet level, wherever the last note left them.
+        o->amplitude.rampTo(kAmplitude[i], kSeconds[i], 0.0125f);
         o->frequency.rampTo(m_sawData.frequency, m_sawData.rampDuration);
     }
 }

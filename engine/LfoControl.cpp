@@ -31,8 +31,12 @@ void NQAudioManager::lfoTick()
             postToMain([value](NQAudioManager &engine) { engine.setLfoValue(value); });
         }
     }
+    // Steps still queued when the sweep ends (or a shake stops it) are dropped: they would start it again.
     if (m_callback.isDubDelay.load())
-        postToMain([](NQAudioManager &engine) { engine.stepDubDelay(); });
+        postToMain([](NQAudioManager &engine) {
+            if (engine.isDubDelay())
+                engine.stepDubDelay();
+        });
 }
 
 void NQAudioManager::stepDubDelay()

@@ -20,6 +20,9 @@ public:
     // Any thread.
     void setValue(float value);
     void rampTo(float value, float seconds);
+    // Glides to `from` (as setValue does), then ramps from there to `value`: a swell that starts at the same
+    // level on every call, wherever the parameter was. With no duration it is rampTo(value, 0).
+    void rampTo(float value, float seconds, float from);
     float value() const { return m_requested.load(std::memory_order_relaxed); } // last requested target
     float minimum() const { return m_min; }
     float maximum() const { return m_max; }
@@ -30,8 +33,11 @@ public:
     {
         if (m_stepsLeft > 0) {
             m_current += m_step;
-            if (--m_stepsLeft == 0)
+            if (--m_stepsLeft == 0) {
                 m_current = m_target;
+                if (m_hasPending)
+                    startPending_RT();
+            }
         }
         return m_current;
     }
@@ -41,7 +47,9 @@ public:
     float advanceBlock_RT(int frames);
 
 private:
-    void post(float value, float seconds);
+    void post(float value, float seconds, float from);
+    void startSegment_RT(float target, std::int64_t steps);
+    void startPending_RT();
 
     const float m_min;
     const float m_max;
@@ -50,6 +58,7 @@ private:
     std::atomic<float> m_requested;
     std::atomic<float> m_commandValue;
     std::atomic<float> m_commandSeconds;
+    std::atomic<float> m_commandFrom; // NaN: the ramp starts where the parameter is
     std::atomic<std::uint32_t> m_commandSerial{0};
 
     // Render-thread state.
@@ -58,6 +67,10 @@ private:
     float m_target;
     float m_step = 0.0f;
     std::int64_t m_stepsLeft = 0;
+    // The second segment of a ramp with a start level, begun when the glide to that level ends.
+    bool m_hasPending = false;
+    float m_pendingTarget = 0.0f;
+    std::int64_t m_pendingSteps = 0;
 };
 
 } // namespace tessarune::audio

@@ -16,6 +16,8 @@ extern "C" {
 namespace tessarune::audio {
 namespace {
 
+constexpr std::int64_t kStreamProbeBytes = 2048;
+
 struct Decoder
 {
     AVFormatContext *format = nullptr;
@@ -99,6 +101,10 @@ std::shared_ptr<const SampleData> readSoundFile(const std::string &path, double 
         error = "Cannot read " + path + ": " + ffmpeg::errorText(r);
         return nullptr;
     }
+    // The WAV demuxer asks for every PCM stream to be probed for other codecs hidden in it, and each packet read
+    // probes the data so far again, up to probesize (5 MB by default): tens of milliseconds a file. The demuxers
+    // give full stream parameters for our files; the decoder needs only the first packets.
+    d.format->probesize = kStreamProbeBytes;
     r = avformat_find_stream_info(d.format, nullptr);
     if (r < 0) {
         error = "Cannot read " + path + ": " + ffmpeg::errorText(r);

@@ -1,8 +1,12 @@
 #include "platform/dispatch/MainQueue.h"
 
 #include <QCoreApplication>
-#include <QMetaObject>
+#include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace tessarune {
 
@@ -17,10 +21,48 @@ MainQueue &MainQueue::shared()
         }
         return q;
     }();
+    queue->listenOnMainThread();
     return *queue;
 }
 
-MainQueue::MainQueue() = default;
+MainQueue::MainQueue()
+{
+    int fds[2];
+    if (::pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0)
+        return; // no wake-ups: the work still runs at the next drain()
+    m_wakeRead = fds[0];
+    m_wakeWrite = fds[1];
+}
+
+void MainQueue::listenOnMainThread()
+{
+    if (QThread::currentThread() != thread() || m_notifier || m_wakeRead < 0)
+        return;
+    m_notifier = new QSocketNotifier(qintptr(m_wakeRead), QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, [this] {
+        char bytes[64];
+        while (::read(m_wakeRead, bytes, sizeof bytes) > 0) {
+        }
+        drain();
+    });
+}
+
+MainQueue::~MainQueue()
+{
+    if (m_wakeRead >= 0)
+        ::close(m_wakeRead);
+    if (m_wakeWrite >= 0)
+        ::close(m_wakeWrite);
+}
+
+void MainQueue::wake()
+{
+    if (m_wakeWrite < 0)
+        return;
+    const char byte = 1;
+    // A full pipe holds a wake-up already.
+    [[maybe_unused]] const ssize_t written = ::write(m_wakeWrite, &byte, 1);
+}
 
 void MainQueue::post(Work work)
 {
@@ -32,7 +74,7 @@ void MainQueue::post(Work work)
         m_wakeScheduled = true;
     }
     if (wake)
-        QMetaObject::invokeMethod(this, [this] { drain(); }, Qt::QueuedConnection);
+        this->wake();
 }
 
 void MainQueue::postAfter(std::chrono::milliseconds delay, Work work)

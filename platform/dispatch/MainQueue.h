@@ -2,10 +2,14 @@
 // The main queue: work posted from any thread runs on the Qt main thread, in the order posted.
 //
 // Work travels through our own mutex-guarded list rather than inside Qt events, so the hand-over is visible to
-// ThreadSanitizer; Qt only gets a payload-free wake-up. post() is safe from any thread except the render
-// thread (it may allocate and lock). drain() runs on the main thread.
+// ThreadSanitizer. The wake-up is a byte on a pipe that a socket notifier on the main thread watches: a queued
+// Qt call would carry a slot object made on the posting thread and read on the main thread through Qt's own
+// locks, which ThreadSanitizer cannot see. post() is safe from any thread except the render thread (it may
+// allocate and lock). drain() runs on the main thread.
 
 #include <QObject>
+
+class QSocketNotifier;
 
 #include <chrono>
 #include <deque>
@@ -19,8 +23,8 @@ class MainQueue final : public QObject
 public:
     using Work = std::function<void()>;
 
-    // The queue of the application's main thread; made on first use from the main thread, after the application
-    // object, and gone with it.
+    // The queue of the application's main thread; made on first use, after the application object, and gone
+    // with it. Work posted before the main thread first uses it waits for that use.
     static MainQueue &shared();
 
     // Any thread but the render thread.
@@ -32,9 +36,17 @@ public:
     // Returns how many items ran.
     int drain();
 
+    ~MainQueue() override;
+
 private:
     MainQueue();
+    void wake();
+    // Main thread: watches the wake-up pipe from the first use on this thread.
+    void listenOnMainThread();
 
+    int m_wakeRead = -1;
+    int m_wakeWrite = -1;
+    QSocketNotifier *m_notifier = nullptr; // main thread
     std::mutex m_mutex;
     std::deque<Work> m_pending;
     bool m_wakeScheduled = false;

@@ -58,5 +58,25 @@ TEST(Parameter, ZeroSmoothingLandsOnTheNextFrameAndLatestCommandWins)
     EXPECT_FLOAT_EQ(p.next_RT(), -2.0f);
 }
 
+TEST(Parameter, RampWithAStartLevelGlidesThereThenRampsFromIt)
+{
+    Parameter p(1.0f, 0.0f, 10.0f, 0.005f); // 240 frames of glide
+    p.rampTo(0.5f, 0.01f, 0.0f);             // then 480 frames up to 0.5
+    EXPECT_FLOAT_EQ(p.value(), 0.5f);
+    p.beginBlock_RT(kRate);
+    EXPECT_GT(p.next_RT(), 0.9f); // no jump down to the start level
+    EXPECT_NEAR(p.advanceBlock_RT(239), 0.0f, 1e-5);
+    EXPECT_NEAR(p.next_RT(), 0.5f / 480.0f, 1e-5);
+    EXPECT_NEAR(p.advanceBlock_RT(239), 0.25f, 1e-5);
+    EXPECT_FLOAT_EQ(p.advanceBlock_RT(1000), 0.5f);
+    EXPECT_FALSE(p.isRamping_RT());
+
+    // A later command replaces the whole swell, and one of no length is a plain glide to its value.
+    p.rampTo(2.0f, 0.0f, 0.0f);
+    p.beginBlock_RT(kRate);
+    EXPECT_GT(p.next_RT(), 0.5f);
+    EXPECT_FLOAT_EQ(p.advanceBlock_RT(240), 2.0f);
+}
+
 } // namespace
 } // namespace tessarune::audio

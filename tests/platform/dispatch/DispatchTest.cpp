@@ -43,6 +43,26 @@ TEST(MainQueue, WorkFromManyThreadsRunsOnTheMainThreadInOrderPerThread)
     }
 }
 
+TEST(MainQueue, WorkFromAThreadThatKeepsRunningArrivesThroughTheEventLoop)
+{
+    std::atomic<bool> stop{false};
+    int ran = 0;
+    std::thread poster([&] {
+        while (!stop.load()) {
+            MainQueue::shared().post([&] { ++ran; });
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    QElapsedTimer clock;
+    clock.start();
+    while (ran < 20 && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    stop = true;
+    poster.join();
+    MainQueue::shared().drain();
+    EXPECT_GE(ran, 20);
+}
+
 TEST(MainQueue, PostAfterWaitsForItsDelay)
 {
     bool ran = false;
