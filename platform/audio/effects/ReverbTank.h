@@ -4,6 +4,9 @@
 //
 // allocate() on the main thread (sizes for the largest room); everything else on the render thread, without
 // allocating.
+//
+// The render runs in chunks no longer than the shortest line: within a chunk no line reads what the same chunk
+// writes, so each stage (diffusers, taps, damping, mixing) runs over the whole chunk, one line after another.
 
 #include "platform/audio/effects/ReverbPresets.h"
 
@@ -16,6 +19,7 @@ class ReverbTank
 {
 public:
     static constexpr int kLines = 8;
+    static constexpr int kChunkFrames = 128; // the most frames one pass of the stages takes
 
     void allocate(double sampleRate);
 
@@ -31,12 +35,17 @@ public:
     bool isFinite_RT() const;
 
 private:
+    // One chunk of at most m_chunkFrames; inputGain and gain move on to their values after it.
+    void processChunk_RT(const float *inL, const float *inR, float *outL, float *outR, int frames, float &inputGain,
+                         float inputGainStep, float &gain, float gainStep);
+
     double m_sampleRate = 48000.0;
     std::vector<float> m_lines; // kLines lines of m_lineSize each, one shared write position
     std::size_t m_lineSize = 0;
     std::size_t m_lineMask = 0;
     std::size_t m_write = 0;
     std::size_t m_length[kLines] = {};
+    int m_chunkFrames = 1; // kChunkFrames, or the shortest line when that is shorter
     float m_gain[kLines] = {};
     float m_lowPass[kLines] = {};
     float m_damping = 0.0f;
