@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace tessarune::audio::effects {
 namespace {
@@ -148,12 +149,17 @@ void Reverb::process_RT(const RenderContext &ctx, StereoBlock &out)
         }
     }
 
-    for (int i = 0; i < frames; ++i) {
-        const float m = mix.value;
-        mix.value += mix.step;
-        out.left[i] = in.left[i] + m * (wet.left[i] - in.left[i]);
-        out.right[i] = in.right[i] + m * (wet.right[i] - in.right[i]);
-    }
+    const auto blend = [&](auto mixAt) {
+        for (int i = 0; i < frames; ++i) {
+            const float m = mixAt();
+            out.left[i] = in.left[i] + m * (wet.left[i] - in.left[i]);
+            out.right[i] = in.right[i] + m * (wet.right[i] - in.right[i]);
+        }
+    };
+    if (mix.moving())
+        blend([&] { return std::exchange(mix.value, mix.value + mix.step); });
+    else
+        blend([m = mix.value] { return m; }); // a plain loop that vectorises
 
     if (!m_tanks[0].isFinite_RT() || !m_tanks[1].isFinite_RT() || !isFinite_RT(out, frames)) {
         reset_RT();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace tessarune::audio::effects {
 namespace {
@@ -27,24 +28,51 @@ std::size_t powerOfTwoAtLeast(std::size_t n)
 }
 
 // One stage of the butterflies below, with its span fixed so that it unrolls into straight-line code.
-template <int Span>
-inline void hadamardStage(float *v)
+template <int Span, typename T>
+inline void hadamardStage(T *v)
 {
     for (int i = 0; i < 8; i += 2 * Span)
         for (int j = i; j < i + Span; ++j) {
-            const float a = v[j];
-            const float b = v[j + Span];
+            const T a = v[j];
+            const T b = v[j + Span];
             v[j] = a + b;
             v[j + Span] = a - b;
         }
 }
 
-// Unnormalized 8-point Hadamard transform (scales by sqrt(8); the line gains take that out).
-inline void hadamard8(float *v)
+// Unnormalized 8-point Hadamard transform (scales by sqrt(8); the line gains take that out), on single values or
+// on lanes of values side by side.
+template <typename T>
+inline void hadamard8(T *v)
 {
     hadamardStage<1>(v);
     hadamardStage<2>(v);
     hadamardStage<4>(v);
+}
+
+// Four floats side by side (GCC/Clang vector types map to SSE or NEON).
+using Lanes = float __attribute__((vector_size(16)));
+
+inline Lanes loadLanes(const float *p)
+{
+    Lanes v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+inline void storeLanes(float *p, Lanes v) { std::memcpy(p, &v, sizeof v); }
+
+// Swaps rows and columns of the 4 x 4 block held in r.
+inline void transpose4(Lanes *r)
+{
+    const Lanes t0 = __builtin_shufflevector(r[0], r[1], 0, 4, 1, 5);
+    const Lanes t1 = __builtin_shufflevector(r[0], r[1], 2, 6, 3, 7);
+    const Lanes t2 = __builtin_shufflevector(r[2], r[3], 0, 4, 1, 5);
+    const Lanes t3 = __builtin_shufflevector(r[2], r[3], 2, 6, 3, 7);
+    r[0] = __builtin_shufflevector(t0, t2, 0, 1, 4, 5);
+    r[1] = __builtin_shufflevector(t0, t2, 2, 3, 6, 7);
+    r[2] = __builtin_shufflevector(t1, t3, 0, 1, 4, 5);
+    r[3] = __builtin_shufflevector(t1, t3, 2, 3, 6, 7);
 }
 
 // Ring buffers of mask + 1 samples: n samples from or to position at onwards, wrapping at most once.
@@ -86,17 +114,24 @@ void diffuse(std::vector<float> &buf, std::size_t &pos, float *v, int n)
     }
 }
 
-// to[k] = from[k] * value, value moving by step per frame (stepped as a running sum when it moves).
-void scaleRamped(const float *from, float *to, int n, float &value, float step)
+// to[k] = from[k] * value, or to[k] += that when Accumulate; value moves by step per frame as a running sum.
+template <bool Accumulate>
+void scaleRamped(const float *__restrict from, float *__restrict to, int n, float &value, float step)
 {
+    const auto put = [&](int k, float v) {
+        if constexpr (Accumulate)
+            to[k] += from[k] * v;
+        else
+            to[k] = from[k] * v;
+    };
     float v = value;
     if (step == 0.0f) {
         for (int k = 0; k < n; ++k)
-            to[k] = from[k] * v;
+            put(k, v);
         return;
     }
     for (int k = 0; k < n; ++k) {
-        to[k] = from[k] * v;
+        put(k, v);
         v += step;
     }
     value = v;
@@ -193,7 +228,7 @@ void ReverbTank::processChunk_RT(const float *inL, const float *inR, float *outL
     float inputGainAfter = inputGain;
     for (int c = 0; c < 2; ++c) {
         inputGainAfter = inputGain;
-        scaleRamped(in[c], x[c], frames, inputGainAfter, inputGainStep);
+        scaleRamped<false>(in[c], x[c], frames, inputGainAfter, inputGainStep);
         writeRing(m_preDelay[c].data(), m_preMask, m_preWrite, x[c], frames);
         readRing(m_preDelay[c].data(), m_preMask, m_preWrite - m_preLength, x[c], frames);
         for (int d = 0; d < kDiffusers; ++d)
@@ -202,53 +237,87 @@ void ReverbTank::processChunk_RT(const float *inL, const float *inR, float *outL
     inputGain = inputGainAfter;
     m_preWrite = (m_preWrite + static_cast<std::size_t>(frames)) & m_preMask;
 
-    // What each line gives back this chunk; the stereo output takes it before the damping.
-    alignas(64) float line[kLines][kChunkFrames];
-    for (int i = 0; i < kLines; ++i)
-        readRing(m_lines.data() + static_cast<std::size_t>(i) * m_lineSize, m_lineMask, m_write - m_length[i], line[i],
-                 frames);
+    // Each line is read and written in place, or through scratch where the chunk runs over the line's end.
+    alignas(64) float scratch[kLines][kChunkFrames];
+    const float *from[kLines];
+    float *to[kLines];
+    const bool writeWraps = m_write + static_cast<std::size_t>(frames) > m_lineSize;
+    for (int i = 0; i < kLines; ++i) {
+        float *line = m_lines.data() + static_cast<std::size_t>(i) * m_lineSize;
+        const std::size_t read = (m_write - m_length[i]) & m_lineMask;
+        if (read + static_cast<std::size_t>(frames) <= m_lineSize) {
+            from[i] = line + read;
+        } else {
+            readRing(line, m_lineMask, read, scratch[i], frames);
+            from[i] = scratch[i];
+        }
+        to[i] = writeWraps ? scratch[i] : line + m_write;
+    }
+
+    // The stereo output takes the lines as they come; then damping and loop gain, the mixing matrix and the
+    // input go back into them. The damping runs along time in each line, so four frames at a time are turned
+    // to have the lines side by side for it.
     alignas(64) float wet[2][kChunkFrames];
-    for (int k = 0; k < frames; ++k) {
-        float left = 0.0f;
-        float right = 0.0f;
+    const Lanes damping = {m_damping, m_damping, m_damping, m_damping};
+    Lanes gains[2], lowPass[2];
+    std::memcpy(gains, m_gain, sizeof gains);
+    std::memcpy(lowPass, m_lowPass, sizeof lowPass);
+    int k = 0;
+    for (; k + 4 <= frames; k += 4) {
+        Lanes v[kLines];
+        Lanes left = {}, right = {};
         for (int i = 0; i < kLines; ++i) {
-            left += kLeftSign[i] * line[i][k];
-            right += kRightSign[i] * line[i][k];
+            v[i] = loadLanes(from[i] + k);
+            left += kLeftSign[i] * v[i];
+            right += kRightSign[i] * v[i];
+        }
+        storeLanes(wet[0] + k, left);
+        storeLanes(wet[1] + k, right);
+        transpose4(v);
+        transpose4(v + 4);
+        for (int t = 0; t < 4; ++t)
+            for (int h = 0; h < 2; ++h) {
+                Lanes &tap = v[4 * h + t];
+                lowPass[h] = tap + damping * (lowPass[h] - tap);
+                tap = gains[h] * lowPass[h];
+            }
+        transpose4(v);
+        transpose4(v + 4);
+        hadamard8(v);
+        const Lanes input[2] = {loadLanes(x[0] + k), loadLanes(x[1] + k)};
+        for (int i = 0; i < kLines; ++i)
+            storeLanes(to[i] + k, v[i] + input[i & 1]);
+    }
+    std::memcpy(m_lowPass, lowPass, sizeof lowPass);
+    for (; k < frames; ++k) {
+        float v[kLines];
+        float left = 0.0f, right = 0.0f;
+        for (int i = 0; i < kLines; ++i) {
+            const float tap = from[i][k];
+            left += kLeftSign[i] * tap;
+            right += kRightSign[i] * tap;
+            m_lowPass[i] = tap + m_damping * (m_lowPass[i] - tap);
+            v[i] = m_gain[i] * m_lowPass[i];
         }
         wet[0][k] = left;
         wet[1][k] = right;
-    }
-    float *out[2] = {outL, outR};
-    float gainAfter = gain;
-    for (int c = 0; c < 2; ++c) {
-        gainAfter = gain;
-        scaleRamped(wet[c], wet[c], frames, gainAfter, gainStep);
-        for (int k = 0; k < frames; ++k)
-            out[c][k] += wet[c][k];
-    }
-    gain = gainAfter;
-
-    // Damping and loop gain, then the mixing matrix and the input, back into the lines.
-    const float damping = m_damping;
-    float lowPass[kLines];
-    std::copy_n(m_lowPass, kLines, lowPass);
-    for (int k = 0; k < frames; ++k)
-        for (int i = 0; i < kLines; ++i) {
-            lowPass[i] = line[i][k] + damping * (lowPass[i] - line[i][k]);
-            line[i][k] = m_gain[i] * lowPass[i];
-        }
-    std::copy_n(lowPass, kLines, m_lowPass);
-    for (int k = 0; k < frames; ++k) {
-        float v[kLines];
-        for (int i = 0; i < kLines; ++i)
-            v[i] = line[i][k];
         hadamard8(v);
         for (int i = 0; i < kLines; ++i)
-            line[i][k] = v[i] + x[i & 1][k];
+            to[i][k] = v[i] + x[i & 1][k];
     }
-    for (int i = 0; i < kLines; ++i)
-        writeRing(m_lines.data() + static_cast<std::size_t>(i) * m_lineSize, m_lineMask, m_write, line[i], frames);
+    if (writeWraps)
+        for (int i = 0; i < kLines; ++i)
+            writeRing(m_lines.data() + static_cast<std::size_t>(i) * m_lineSize, m_lineMask, m_write, scratch[i],
+                      frames);
     m_write = (m_write + static_cast<std::size_t>(frames)) & m_lineMask;
+
+    float gainAfter = gain;
+    float *out[2] = {outL, outR};
+    for (int c = 0; c < 2; ++c) {
+        gainAfter = gain;
+        scaleRamped<true>(wet[c], out[c], frames, gainAfter, gainStep);
+    }
+    gain = gainAfter;
 }
 
 } // namespace tessarune::audio::effects
