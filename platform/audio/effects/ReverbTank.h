@@ -6,7 +6,7 @@
 // allocating.
 //
 // The render runs in chunks no longer than the shortest line: within a chunk no line reads what the same chunk
-// writes, so each stage (diffusers, taps, damping, mixing) runs over the whole chunk, one line after another.
+// writes, so each stage (pre-delay, diffusers, taps, damping, mixing) runs over the whole chunk at once.
 
 #include "platform/audio/effects/ReverbPresets.h"
 

@@ -78,6 +78,30 @@ TEST(Reverb, NamedRoomsAndTheirOrder)
     EXPECT_EQ(reverbRoom(kDefaultReverbRoom)->name, "medium hall");
 }
 
+// The room runs the same whatever the engine's block size: blocks longer than it works on at once, and
+// blocks that end part-way through its lines and buffers, give the very same samples.
+TEST(Reverb, SameSamplesWhateverTheBlockSize)
+{
+    const auto through = [](std::string_view room, int blockFrames) {
+        AudioEngine engine;
+        auto burst = std::make_shared<SignalSource>([](std::int64_t t) {
+            return t < 4800 ? 0.5f * static_cast<float>(std::sin(0.37 * t) * std::sin(0.0021 * t * t)) : 0.0f;
+        });
+        auto reverb = std::make_shared<Reverb>(burst, 1.0f);
+        reverb->loadFactoryPreset(room);
+        engine.setOutput(reverb);
+        return render(engine, frameAt(0.5), blockFrames);
+    };
+    for (auto room : {"plate", "cathedral"}) {
+        const auto reference = through(room, 128);
+        for (int blockFrames : {512, 37, 1}) {
+            const auto out = through(room, blockFrames);
+            EXPECT_EQ(out.left, reference.left) << room << ", blocks of " << blockFrames;
+            EXPECT_EQ(out.right, reference.right) << room << ", blocks of " << blockFrames;
+        }
+    }
+}
+
 TEST(Reverb, UnknownRoomIsRefusedAndTheRoomStays)
 {
     Reverb reverb(nullptr);
