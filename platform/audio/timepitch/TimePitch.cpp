@@ -55,13 +55,10 @@ int TimePitch::stretcherOptions()
     // R2: R3 costs several times more and misses the deadline at the sweep's end. The short window halves the
     // stretcher's look-ahead and its worst blocks. Crisp transients reset phases on false detections within
     // steady tones when it stretches time (a held sine came out 1.6 % off pitch with dips); mixed keeps the
-    // resets for percussive highs only. Independent phases drop the phase locking of neighbour bins, whose
-    // branchy loop took a sixth of the node's time at +700 cents; held chords (spectrum and level) and percussive
-    // bursts (how tightly their energy stays together) measured the same either way. The pitch option only matters if the pitch scale ever leaves 1.
+    // resets for percussive highs only. The pitch option only matters if the pitch scale ever leaves 1.
     return RubberBandStretcher::OptionProcessRealTime | RubberBandStretcher::OptionEngineFaster
         | RubberBandStretcher::OptionThreadingNever | RubberBandStretcher::OptionWindowShort
-        | RubberBandStretcher::OptionTransientsMixed | RubberBandStretcher::OptionPhaseIndependent
-        | RubberBandStretcher::OptionPitchHighSpeed;
+        | RubberBandStretcher::OptionTransientsMixed | RubberBandStretcher::OptionPitchHighSpeed;
 }
 
 TimePitch::Settings TimePitch::settingsFor(double rate, double cents)

@@ -49,29 +49,18 @@ void VarispeedReader::buildPhases_RT(double widen)
     m_rows = std::min(static_cast<int>(std::ceil(kTableSteps / widen)),
                       static_cast<int>(m_phases.size()) / m_rowTaps - 1);
     const double stepsPerFrame = kTableSteps / widen;
-    const auto gain = static_cast<float>(1.0 / widen);
-    const int kernelTaps = 2 * m_reach;
+    const double gain = 1.0 / widen;
     constexpr double kLastStep = kHalfWidth * kTableSteps;
-    const auto rowAt = [&](int row) {
-        return m_phases.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(m_rowTaps);
-    };
-    // The kernel is even, so row (m_rows - row) is row `row` backwards: work out the first half and mirror it.
-    for (int row = 0; 2 * row <= m_rows; ++row) {
-        float *weights = rowAt(row);
-        // Tap k is input frame (floor(centre) - m_reach + 1 + k), the centre row / m_rows past that floor.
-        const double x0 = (1.0 - m_reach - static_cast<double>(row) / m_rows) * stepsPerFrame;
-        for (int k = 0; k < kernelTaps; ++k) {
-            const double at = std::min(std::fabs(x0 + k * stepsPerFrame), kLastStep);
-            const auto i = static_cast<int>(at);
-            const auto f = static_cast<float>(at - i);
-            const float a = m_table[static_cast<std::size_t>(i)];
-            weights[k] = (a + f * (m_table[static_cast<std::size_t>(i) + 1] - a)) * gain;
-        }
-        std::fill(weights + kernelTaps, weights + m_rowTaps, 0.0f);
-        float *mirror = rowAt(m_rows - row);
-        if (mirror != weights) {
-            std::reverse_copy(weights, weights + kernelTaps, mirror);
-            std::fill(mirror + kernelTaps, mirror + m_rowTaps, 0.0f);
+    for (int row = 0; row <= m_rows; ++row) {
+        float *weights = m_phases.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(m_rowTaps);
+        const double fraction = static_cast<double>(row) / m_rows;
+        for (int k = 0; k < m_rowTaps; ++k) {
+            // Tap k is input frame (floor(centre) - m_reach + 1 + k), the centre `fraction` past that floor.
+            const double at = std::min(std::fabs((k - m_reach + 1 - fraction) * stepsPerFrame), kLastStep);
+            const auto i = static_cast<std::size_t>(at);
+            const double f = at - static_cast<double>(i);
+            const double w = k < 2 * m_reach ? m_table[i] + f * (m_table[i + 1] - m_table[i]) : 0.0;
+            weights[k] = static_cast<float>(w * gain);
         }
     }
     m_phasesWiden = widen;
