@@ -2,8 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace tessarune::audio {
+
+namespace {
+using Lanes = float __attribute__((vector_size(16)));
+
+Lanes load(const float *p)
+{
+    Lanes v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+float sum(Lanes v) { return (v[0] + v[2]) + (v[1] + v[3]); }
+
+double widthFor(double speed) { return std::clamp(speed, 1.0, VarispeedReader::kMaxSpeed); }
+} // namespace
 
 VarispeedReader::VarispeedReader()
 {
@@ -19,14 +35,43 @@ VarispeedReader::VarispeedReader()
         const double w = 0.42 + 0.5 * std::cos(pi * x / kHalfWidth) + 0.08 * std::cos(2.0 * pi * x / kHalfWidth);
         m_table[i] = static_cast<float>(sinc * w);
     }
+    // (rows + 1) x taps is at most (S / w + 2)(2 H w + 5) for widths w from 1 to kMaxSpeed.
+    constexpr double kCapacity = 2.0 * kHalfWidth * kTableSteps + 5.0 * kTableSteps + 4.0 * kHalfWidth * kMaxSpeed + 10.0;
+    m_phases.assign(static_cast<std::size_t>(kCapacity), 0.0f);
+    buildPhases_RT(1.0);
 }
 
-static double widthFor(double speed) { return std::clamp(speed, 1.0, VarispeedReader::kMaxSpeed); }
+void VarispeedReader::buildPhases_RT(double widen)
+{
+    // Rows as fine, in kernel steps, as the table itself: kTableSteps / widen of them per frame.
+    m_reach = static_cast<int>(std::floor(kHalfWidth * widen)) + 1;
+    m_rowTaps = (2 * m_reach + kLanes - 1) / kLanes * kLanes;
+    m_rows = std::min(static_cast<int>(std::ceil(kTableSteps / widen)),
+                      static_cast<int>(m_phases.size()) / m_rowTaps - 1);
+    const double stepsPerFrame = kTableSteps / widen;
+    const double gain = 1.0 / widen;
+    constexpr double kLastStep = kHalfWidth * kTableSteps;
+    for (int row = 0; row <= m_rows; ++row) {
+        float *weights = m_phases.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(m_rowTaps);
+        const double fraction = static_cast<double>(row) / m_rows;
+        for (int k = 0; k < m_rowTaps; ++k) {
+            // Tap k is input frame (floor(centre) - m_reach + 1 + k), the centre `fraction` past that floor.
+            const double at = std::min(std::fabs((k - m_reach + 1 - fraction) * stepsPerFrame), kLastStep);
+            const auto i = static_cast<std::size_t>(at);
+            const double f = at - static_cast<double>(i);
+            const double w = k < 2 * m_reach ? m_table[i] + f * (m_table[i + 1] - m_table[i]) : 0.0;
+            weights[k] = static_cast<float>(w * gain);
+        }
+    }
+    m_phasesWiden = widen;
+}
 
 std::int64_t VarispeedReader::lastFrameNeeded(int frames, double speed) const
 {
+    // One frame past the last tap, so the rounding of the position as it moves on never reaches past it.
     const double lastCentre = m_position + speed * std::max(0, frames - 1);
-    return static_cast<std::int64_t>(std::floor(lastCentre + kHalfWidth * widthFor(speed))) + 1;
+    const int reach = static_cast<int>(std::floor(kHalfWidth * widthFor(speed))) + 1;
+    return static_cast<std::int64_t>(std::floor(lastCentre)) + reach + 1;
 }
 
 void VarispeedReader::read_RT(const InputRing &ring, double speed, float *left, float *right, int frames)
@@ -37,51 +82,46 @@ void VarispeedReader::read_RT(const InputRing &ring, double speed, float *left, 
         return;
     }
     const double widen = widthFor(speed);
-    const double reach = kHalfWidth * widen;
-    const double stepsPerFrame = kTableSteps / widen; // table steps between neighbouring input frames
-    const auto gain = static_cast<float>(1.0 / widen);
+    if (widen != m_phasesWiden)
+        buildPhases_RT(widen);
+    const int taps = m_rowTaps;
     const float *dataL = ring.data(0);
     const float *dataR = ring.data(1);
-    constexpr auto kLastStep = static_cast<float>(kHalfWidth * kTableSteps);
-    float weights[kMaxTaps];
     float tapL[kMaxTaps];
     float tapR[kMaxTaps];
     for (int n = 0; n < frames; ++n) {
-        const double centre = m_position;
-        const auto first = static_cast<std::int64_t>(std::ceil(centre - reach));
-        const int taps = std::min(kMaxTaps, static_cast<int>(std::floor(centre + reach) - first) + 1);
-        // The kernel's weights once for both channels, from the table with linear interpolation.
-        const auto step = static_cast<float>(stepsPerFrame);
-        float t = static_cast<float>((static_cast<double>(first) - centre) * stepsPerFrame);
-        for (int k = 0; k < taps; ++k, t += step) {
-            const float at = std::min(std::fabs(t), kLastStep);
-            const auto i = static_cast<int>(at);
-            const float f = at - static_cast<float>(i);
-            const float a = m_table[static_cast<std::size_t>(i)];
-            weights[k] = a + f * (m_table[static_cast<std::size_t>(i + 1)] - a);
-        }
-        const std::int64_t last = first + taps - 1;
-        const bool inside = first >= 0 && first >= ring.end() - InputRing::kCapacity && last < ring.end();
+        const double whole = std::floor(m_position);
+        const double phase = (m_position - whole) * m_rows;
+        const int row = std::min(static_cast<int>(phase), m_rows - 1);
+        const auto f = static_cast<float>(phase - row);
+        const float *w0 = m_phases.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(taps);
+        const float *w1 = w0 + taps;
+
+        const std::int64_t first = static_cast<std::int64_t>(whole) - m_reach + 1;
+        const std::int64_t last = first + 2 * m_reach - 1;
         const auto base = static_cast<int>(first & InputRing::kMask);
-        if (inside && base + taps <= InputRing::kCapacity) {
-            for (int k = 0; k < taps; ++k) {
-                tapL[k] = dataL[base + k];
-                tapR[k] = dataR[base + k];
-            }
-        } else {
+        const float *inL = dataL + base;
+        const float *inR = dataR + base;
+        const bool inside = first >= 0 && first >= ring.end() - InputRing::kCapacity && last < ring.end();
+        if (!inside || base + taps > InputRing::kCapacity) {
             for (int k = 0; k < taps; ++k) {
                 tapL[k] = ring.at(0, first + k);
                 tapR[k] = ring.at(1, first + k);
             }
+            inL = tapL;
+            inR = tapR;
         }
-        float l = 0.0f;
-        float r = 0.0f;
-        for (int k = 0; k < taps; ++k) {
-            l += weights[k] * tapL[k];
-            r += weights[k] * tapR[k];
+        // Taps past the kernel weigh 0; what they read is old, finite input.
+        Lanes l{};
+        Lanes r{};
+        for (int k = 0; k < taps; k += kLanes) {
+            const Lanes a = load(w0 + k);
+            const Lanes w = a + f * (load(w1 + k) - a);
+            l += w * load(inL + k);
+            r += w * load(inR + k);
         }
-        left[n] = l * gain;
-        right[n] = r * gain;
+        left[n] = sum(l);
+        right[n] = sum(r);
         m_position += speed;
     }
 }
