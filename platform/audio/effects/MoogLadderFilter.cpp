@@ -1,6 +1,7 @@
 #include "platform/audio/effects/MoogLadderFilter.h"
 
 #include "platform/audio/effects/EffectMath.h"
+#include "platform/audio/Lanes.h"
 
 #include <algorithm>
 #include <bit>
@@ -12,9 +13,6 @@
 
 namespace tessarune::audio::effects {
 namespace {
-
-// Both channels run through the same arithmetic side by side (lanes 0 and 1; the other two stay zero).
-using Lanes = float __attribute__((vector_size(16)));
 
 constexpr float kFeedbackPerResonance = 4.2f; // the loop oscillates from k = 4, resonance ~0.95
 constexpr float kMinCutoff = 20.0f;
@@ -90,6 +88,7 @@ void MoogLadderFilter::process_RT(const RenderContext &ctx, StereoBlock &out)
     float g = m_g;
     float k = m_k;
 
+    // Both channels run through the same arithmetic side by side: lanes 0 and 1, the other two stay zero.
     Lanes s1 = {m_state[0][0], m_state[0][1], 0.0f, 0.0f};
     Lanes s2 = {m_state[1][0], m_state[1][1], 0.0f, 0.0f};
     Lanes s3 = {m_state[2][0], m_state[2][1], 0.0f, 0.0f};

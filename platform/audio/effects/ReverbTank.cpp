@@ -1,4 +1,5 @@
 #include "platform/audio/effects/ReverbTank.h"
+#include "platform/audio/Lanes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,9 +50,6 @@ inline void hadamard8(T *v)
     hadamardStage<2>(v);
     hadamardStage<4>(v);
 }
-
-// Four floats side by side (GCC/Clang vector types map to SSE or NEON).
-using Lanes = float __attribute__((vector_size(16)));
 
 inline Lanes loadLanes(const float *p)
 {

@@ -11,6 +11,7 @@
 //   amplitude  gain, 0..10, default 1
 // prepare on the main thread (designs the filters for the rate); process_RT on the render thread.
 
+#include "platform/audio/Lanes.h"
 #include "platform/audio/Node.h"
 #include "platform/audio/Parameter.h"
 
@@ -68,8 +69,7 @@ private:
     static constexpr int kSections = 6;
     void design(double sampleRate);
     // The cascade in parallel form: y = direct w + sum of residue_i s_i, with s_i = decay_i s_i + w.
-    // Four lanes at a time (GCC/Clang vector types map to SSE or NEON); unused lanes stay zero.
-    using Lanes = float __attribute__((vector_size(16)));
+    // Four lanes at a time; unused lanes stay zero.
     static constexpr int kLaneGroups = 2;
     Lanes m_decay[kLaneGroups] = {}, m_residue[kLaneGroups] = {}, m_state[kLaneGroups] = {};
     float m_direct = 0.0f;

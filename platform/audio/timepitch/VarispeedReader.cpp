@@ -1,4 +1,5 @@
 #include "platform/audio/timepitch/VarispeedReader.h"
+#include "platform/audio/Lanes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +8,6 @@
 namespace tessarune::audio {
 
 namespace {
-using Lanes = float __attribute__((vector_size(16)));
 
 Lanes load(const float *p)
 {
