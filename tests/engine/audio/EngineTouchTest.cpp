@@ -178,6 +178,9 @@ TEST_F(EngineTouch, ATouchSoundsItsScaleNoteOnTheSelectedLeadSound)
     const Case cases[] = {{0, false, 50}, {4, false, 50}, {4, true, 62}};
     for (const Case &c : cases) {
         NQAudioManager &e = makeEngine();
+        // The lead at its full level now, so the start-up restore (0.5 s of wall-clock later, whenever a slow
+        // build reaches it) changes nothing inside the measured stretch.
+        e.setSoloMixerVolume(1.0f);
         render(24000); // past the warm-up note's release
         e.setSoloSoundIndex(c.sound);
         e.applySoloSound();
