@@ -12,7 +12,7 @@
 
 #include "engine/EngineTypes.h"
 
-class NQAudioManager;
+#include "engine/AudioManager.h"
 
 namespace shell {
 class PlayHeadTracker;

@@ -11,12 +11,28 @@ Item {
 
     // View name -> Component of that view ("GridView", "TempoView", ...); the slot that shows it hands it the
     // engine. A name without a view shows nothing.
-    property var views: ({})
+    property var views: ({
+        "GridView": gridViewComponent,
+        "MenuRow": menuRowComponent,
+        "LeftColumn": leftColumnComponent,
+        "RightColumn": rightColumnComponent,
+        "GateView": gateViewComponent,
+        "MutesView": mutesViewComponent
+    })
+
+    Component { id: gridViewComponent; GridView {} }
+    Component { id: menuRowComponent; MenuRow {} }
+    Component { id: leftColumnComponent; LeftColumn {} }
+    Component { id: rightColumnComponent; RightColumn {} }
+    Component { id: gateViewComponent; GateView {} }
+    Component { id: mutesViewComponent; MutesView {} }
 
     readonly property string screenViewName: RootViewRules.screenView(root.conductor.screenType)
     readonly property string bottomViewName: RootViewRules.bottomView(root.conductor.bottomPanel)
     readonly property bool showsGridBackdrop: RootViewRules.showsGridBackdrop(root.conductor.screenType)
     readonly property bool rotateHintShown: viewState.hintVisible
+    // The next appearance of the rotate hint fades in over 1 s.
+    property bool hintFadesIn: false
     property alias displayRotateScreen: viewState.displayRotateScreen
 
     function viewNamed(name) { return name.length > 0 ? (root.views[name] || null) : null }
@@ -66,10 +82,20 @@ Item {
             component: root.viewNamed("LeftColumn")
         }
         ViewSlot {
+            id: rightColumn
             conductor: root.conductor
             anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
             width: implicitWidth
             component: root.viewNamed("RightColumn")
+        }
+        // The tilt button brings the hint back inside a 1 s ease-in-out: it fades in as tilt control comes on.
+        Connections {
+            target: rightColumn.item
+            ignoreUnknownSignals: true
+            function onRotateHintRequested() {
+                root.hintFadesIn = true
+                root.displayRotateScreen = true
+            }
         }
     }
 
@@ -111,6 +137,20 @@ Item {
         anchors.fill: parent
         active: viewState.hintVisible
         sourceComponent: rotateHintComponent
+        onLoaded: {
+            if (root.hintFadesIn)
+                hintFade.restart()
+            root.hintFadesIn = false
+        }
+    }
+    NumberAnimation {
+        id: hintFade
+        target: rotateHint.item
+        property: "opacity"
+        from: 0
+        to: 1
+        duration: 1000
+        easing.type: Easing.InOutQuad
     }
     Binding {
         target: rotateHint.item
