@@ -7,6 +7,7 @@ import Tessarune.Ui
 // the bar.
 Item {
     id: root
+    objectName: "plusButton"
 
     required property NQAudioManager conductor
     property int barIndex: 0

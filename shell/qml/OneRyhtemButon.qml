@@ -7,6 +7,7 @@ import Tessarune.Ui
 // It takes the size its row gives it.
 Item {
     id: root
+    objectName: "stepCell"
 
     required property NQAudioManager conductor
     property int row: 0

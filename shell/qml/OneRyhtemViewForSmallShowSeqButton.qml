@@ -6,6 +6,7 @@ import Tessarune.Ui
 // One cell of the gate channel's miniature: yellow when on, red under the play-head; it takes no taps.
 Item {
     id: root
+    objectName: "miniCell"
 
     required property NQAudioManager conductor
     property int row: 0

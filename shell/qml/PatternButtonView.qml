@@ -7,6 +7,7 @@ import Tessarune.Ui
 // applied to the selected channel shows in orange, the others in gray.
 Item {
     id: root
+    objectName: "patternButton"
 
     required property NQAudioManager conductor
     property real size: 20
