@@ -35,6 +35,11 @@ Item {
     property bool hintFadesIn: false
     property alias displayRotateScreen: viewState.displayRotateScreen
 
+    function bringRotateHintBack(): void {
+        root.hintFadesIn = true
+        root.displayRotateScreen = true
+    }
+
     function viewNamed(name) { return name.length > 0 ? (root.views[name] || null) : null }
 
     ContentViewState {
@@ -87,14 +92,11 @@ Item {
             anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
             width: implicitWidth
             component: root.viewNamed("RightColumn")
-        }
-        // The tilt button brings the hint back inside a 1 s ease-in-out: it fades in as tilt control comes on.
-        Connections {
-            target: rightColumn.item
-            ignoreUnknownSignals: true
-            function onRotateHintRequested() {
-                root.hintFadesIn = true
-                root.displayRotateScreen = true
+            // The tilt button brings the hint back inside a 1 s ease-in-out: it fades in as tilt control comes on.
+            onItemChanged: {
+                const column = rightColumn.item as RightColumn
+                if (column)
+                    column.rotateHintRequested.connect(root.bringRotateHintBack)
             }
         }
     }
