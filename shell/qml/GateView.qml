@@ -64,12 +64,14 @@ Item {
             Item { Layout.preferredWidth: 8 }
         }
 
+        // The step editor and the space below it share what is left.
         SeqButtonsView {
             conductor: root.conductor
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.preferredHeight: 0
         }
 
-        Item { Layout.fillHeight: true }
+        Item { Layout.fillHeight: true; Layout.preferredHeight: 0 }
     }
 }

@@ -1,10 +1,10 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Tessarune.Engine
 
 // The step editor: the selected channel's bars 0 and 1 on the first row, 2 and 3 on the second, each row
-// between the plus buttons of its two bars.
+// between the plus buttons of its two bars. The two bars of a row share its width equally, the steps of a
+// bar share the bar's width, and the rows share the height.
 Item {
     id: root
 
@@ -12,58 +12,73 @@ Item {
     readonly property int channel: root.conductor.selectedChannel
     readonly property int barCount: root.conductor.patternsRevision, root.conductor.channelBarCount(root.channel)
 
+    readonly property real rowSpacing: 8
+    readonly property real itemSpacing: 6
+    readonly property real stepSpacing: 8
+    // The space that follows bar 0 and bar 2.
+    readonly property real barGap: 8
+    readonly property real plusSide: 26
+
     implicitWidth: 600
     implicitHeight: 200
 
-    ColumnLayout {
+    Column {
         anchors.fill: parent
-        spacing: 8
+        spacing: root.rowSpacing
 
         Repeater {
             // Row 1 holds bars 0 and 1, row 2 every bar after them.
             model: [[0, 1], [2, 3]]
 
-            RowLayout {
+            Row {
                 id: seqRow
                 required property var modelData
                 readonly property int firstBar: seqRow.modelData[0]
                 readonly property int lastBar: seqRow.modelData[1]
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                spacing: 6
+                readonly property int bars: seqRow.firstBar === 0 ? Math.min(2, root.barCount) : Math.max(0, root.barCount - 2)
+                // plus, bar, gap, bar, plus: the items and the spaces between them.
+                readonly property real barWidth: {
+                    const items = 2 + seqRow.bars + (seqRow.bars > 1 ? 1 : 0)
+                    const fixed = 2 * root.plusSide + (items - 1) * root.itemSpacing + (seqRow.bars > 1 ? root.barGap : 0)
+                    return Math.max(0, (root.width - fixed) / Math.max(1, seqRow.bars))
+                }
+                width: root.width
+                height: (root.height - root.rowSpacing) / 2
+                spacing: root.itemSpacing
 
                 ChangeSeqBarButton {
                     conductor: root.conductor
                     barIndex: seqRow.firstBar
-                    Layout.alignment: Qt.AlignVCenter
+                    anchors.verticalCenter: parent.verticalCenter
                 }
 
                 Repeater {
-                    model: seqRow.firstBar === 0 ? Math.min(2, root.barCount) : Math.max(0, root.barCount - 2)
+                    model: seqRow.bars
 
-                    RowLayout {
+                    Item {
                         id: bar
                         required property int index
                         readonly property int barIndex: seqRow.firstBar + index
                         readonly property int steps: root.conductor.patternsRevision,
                             root.conductor.stepCount(root.channel, bar.barIndex)
-                        Layout.fillWidth: true
-                        Layout.fillHeight: true
-                        Layout.preferredWidth: 1
-                        // Bar 0 and bar 2 are followed by 8 points of space.
-                        Layout.rightMargin: bar.barIndex === 0 || bar.barIndex === 2 ? 8 + 6 : 0
-                        spacing: 8
+                        // Bar 0 and bar 2 carry the gap after them (and the spacing around it).
+                        width: seqRow.barWidth + (bar.index === 0 && seqRow.bars > 1 ? root.barGap + root.itemSpacing : 0)
+                        height: seqRow.height
 
-                        Repeater {
-                            model: bar.steps
-                            OneRyhtemButon {
-                                conductor: root.conductor
-                                row: bar.barIndex
-                                isOn: root.conductor.patternsRevision,
-                                    root.conductor.step(root.channel, bar.barIndex, index) === 1
-                                Layout.fillWidth: true
-                                Layout.fillHeight: true
-                                Layout.preferredWidth: 1
+                        Row {
+                            height: parent.height
+                            spacing: root.stepSpacing
+
+                            Repeater {
+                                model: bar.steps
+                                OneRyhtemButon {
+                                    conductor: root.conductor
+                                    row: bar.barIndex
+                                    isOn: root.conductor.patternsRevision,
+                                        root.conductor.step(root.channel, bar.barIndex, index) === 1
+                                    width: (seqRow.barWidth - root.stepSpacing * (bar.steps - 1)) / Math.max(1, bar.steps)
+                                    height: bar.height
+                                }
                             }
                         }
                     }
@@ -72,7 +87,7 @@ Item {
                 ChangeSeqBarButton {
                     conductor: root.conductor
                     barIndex: seqRow.lastBar
-                    Layout.alignment: Qt.AlignVCenter
+                    anchors.verticalCenter: parent.verticalCenter
                 }
             }
         }
