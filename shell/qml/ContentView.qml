@@ -35,6 +35,14 @@ Item {
     property bool hintFadesIn: false
     property alias displayRotateScreen: viewState.displayRotateScreen
 
+    function fadeIn(item: Item): void {
+        if (!item || Transaction.duration <= 0)
+            return
+        fade.target = item
+        fade.duration = Transaction.duration
+        fade.restart()
+    }
+
     function bringRotateHintBack(): void {
         root.hintFadesIn = true
         root.displayRotateScreen = true
@@ -113,19 +121,36 @@ Item {
 
     // 6. The current screen.
     ViewSlot {
+        id: screenLayer
         objectName: "screenLayer"
         conductor: root.conductor
         anchors.fill: parent
         component: root.viewNamed(root.screenViewName)
+        onItemChanged: root.fadeIn(screenLayer.item)
     }
 
     // 7. The current bottom panel.
     ViewSlot {
+        id: bottomLayer
         objectName: "bottomLayer"
         conductor: root.conductor
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: implicitHeight
         component: root.viewNamed(root.bottomViewName)
+        // The mutes panel scales in by itself.
+        onItemChanged: {
+            if (root.bottomViewName !== "MutesView")
+                root.fadeIn(bottomLayer.item)
+        }
+    }
+
+    // A view that comes on screen inside an animated change fades in over that animation.
+    NumberAnimation {
+        id: fade
+        property: "opacity"
+        from: 0
+        to: 1
+        easing.type: Easing.InOutQuad
     }
 
     // 8. The rotate hint.

@@ -204,4 +204,24 @@ TestCase {
         mouseClick(right)
         verify(!conductor.isGyroOn)
     }
+
+    Component {
+        id: screenStandIn
+        Item {}
+    }
+
+    function test_screenButtonsFadeTheirScreenInAndStraightWritesDoNot() {
+        const view = createTemporaryObject(contentView, testCase)
+        const views = Object.assign({}, view.views)
+        views["TempoView"] = screenStandIn
+        view.views = views
+        press(findChild(view, "topMenu").item, "tempoButton")
+        const screen = findChild(view, "screenLayer").item
+        verify(screen)
+        verify(screen.opacity < 1, "fading in")
+        tryCompare(screen, "opacity", 1)
+        conductor.screenType = Navigation.ScreenType.grid
+        conductor.screenType = Navigation.ScreenType.tempo
+        compare(findChild(view, "screenLayer").item.opacity, 1)
+    }
 }
