@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QStandardPaths>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <benchmark/benchmark.h>
@@ -87,13 +86,6 @@ BENCHMARK(BM_PatternChangeSeenBy64Cells)->Arg(0)->Arg(1)->Unit(benchmark::kMicro
 
 int main(int argc, char **argv)
 {
-    QStandardPaths::setTestModeEnabled(true);
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return enginebench::runBenchmarks<QGuiApplication>(argc, argv);
 }
