@@ -10,7 +10,7 @@ Item {
 
     required property NQAudioManager conductor
     readonly property int channel: root.conductor.selectedChannel
-    readonly property int barCount: root.conductor.patternsRevision, root.conductor.channelBarCount(root.channel)
+    readonly property int barCount: root.conductor.steps.revision, root.conductor.steps.barCount(root.channel)
 
     readonly property real rowSpacing: 8
     readonly property real itemSpacing: 6
@@ -59,8 +59,8 @@ Item {
                         id: bar
                         required property int index
                         readonly property int barIndex: seqRow.firstBar + index
-                        readonly property int steps: root.conductor.patternsRevision,
-                            root.conductor.stepCount(root.channel, bar.barIndex)
+                        readonly property int steps: root.conductor.steps.revision,
+                            root.conductor.steps.stepCount(root.channel, bar.barIndex)
                         // Bar 0 and bar 2 carry the gap after them (and the spacing around it).
                         width: seqRow.barWidth + (bar.index === 0 && seqRow.bars > 1 ? root.barGap + root.itemSpacing : 0)
                         height: seqRow.height
@@ -72,10 +72,11 @@ Item {
                             Repeater {
                                 model: bar.steps
                                 OneRyhtemButon {
+                                    id: cell
+                                    readonly property StepState stepState: root.conductor.steps.cell(root.channel, bar.barIndex, cell.index)
                                     conductor: root.conductor
                                     row: bar.barIndex
-                                    isOn: root.conductor.patternsRevision,
-                                        root.conductor.step(root.channel, bar.barIndex, index) === 1
+                                    isOn: cell.stepState !== null && cell.stepState.on
                                     width: (seqRow.barWidth - root.stepSpacing * (bar.steps - 1)) / Math.max(1, bar.steps)
                                     height: bar.height
                                 }

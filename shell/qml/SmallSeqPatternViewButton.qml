@@ -18,7 +18,7 @@ Item {
             Row {
                 id: miniBar
                 required property int index
-                readonly property int steps: root.conductor.patternsRevision, root.conductor.stepCount(root.gateChannel, index)
+                readonly property int steps: root.conductor.steps.revision, root.conductor.steps.stepCount(root.gateChannel, index)
                 width: root.width
                 height: (root.height - 3 * 2) / 4
                 spacing: 2
@@ -26,9 +26,11 @@ Item {
                 Repeater {
                     model: miniBar.steps
                     OneRyhtemViewForSmallShowSeqButton {
+                        id: miniCell
+                        readonly property StepState stepState: root.conductor.steps.cell(root.gateChannel, miniBar.index, miniCell.index)
                         conductor: root.conductor
                         row: miniBar.index
-                        isOn: root.conductor.patternsRevision, root.conductor.step(root.gateChannel, miniBar.index, index) === 1
+                        isOn: miniCell.stepState !== null && miniCell.stepState.on
                         width: (miniBar.width - 2 * (miniBar.steps - 1)) / Math.max(1, miniBar.steps)
                         height: miniBar.height
                     }

@@ -76,7 +76,7 @@ TestCase {
         compare(cells.length, 4)
         compare(cells[2].isOn, data.before === 1)
         mouseClick(cells[2])
-        compare(conductor.step(0, 1, 2), data.after)
+        compare(conductor.steps.step(0, 1, 2), data.after)
         compare(cells[2].isOn, data.after === 1)
     }
 
@@ -103,10 +103,10 @@ TestCase {
         conductor.channelsPatternsArr = patterns
         const view = createTemporaryObject(seqButtons, testCase)
         mouseClick(plusButtons(view)[data.bar])
-        compare(conductor.stepCount(0, data.bar), data.after)
+        compare(conductor.steps.stepCount(0, data.bar), data.after)
         compare(cellsOf(view, data.bar).length, data.after)
         for (let s = 0; s < data.after; ++s)
-            compare(conductor.step(0, data.bar, s), 0)
+            compare(conductor.steps.step(0, data.bar, s), 0)
     }
 
     function test_thePatternScreenEditsTheGateChannelAndAppliesATappedPattern() {
