@@ -45,8 +45,15 @@ Item {
                         height: patternRow.height
                         color: patternRow.steps[index] !== 1 ? "transparent"
                                : root.isCurrent ? NamedColors.orange : NamedColors.gray
-                        border.width: 2
-                        border.color: NamedColors.black
+
+                        // The outline is centred on the cell's edge, half of it inside.
+                        Rectangle {
+                            anchors.fill: parent
+                            anchors.margins: -1
+                            color: "transparent"
+                            border.width: 2
+                            border.color: NamedColors.black
+                        }
                     }
                 }
             }

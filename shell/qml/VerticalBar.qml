@@ -69,69 +69,76 @@ Item {
             }
         }
 
+        // The slider with the volume and the ON/OFF button over it, reaching 6 points past the strip's inset
+        // on the leading side.
         Item {
-            id: sliderStack
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            VerticalSlider {
-                objectName: "volumeSlider"
-                conductor: root.conductor
-                channelNumber: root.channelNumber
-                sliderHeight: sliderStack.height
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: sliderStack.width
-            }
+            Item {
+                id: sliderStack
+                anchors { fill: parent; leftMargin: -6; rightMargin: 2; bottomMargin: 8 }
 
-            ColumnLayout {
-                anchors { fill: parent; rightMargin: 2; leftMargin: -6; bottomMargin: 8 }
-                spacing: 8
-
-                Item { Layout.fillHeight: true }
-
-                Text {
-                    objectName: "volumeText"
-                    Layout.alignment: Qt.AlignRight
-                    text: {
-                        const volumes = root.conductor.volArr
-                        const c = root.channelNumber
-                        return ScreenActions.wholeNumberText(c >= 0 && c < volumes.length ? volumes[c] : 0)
-                    }
-                    font.pixelSize: TextStyles.caption
-                    color: NamedColors.white
+                // Stood upright about its top-leading corner, it keeps to the stack's leading edge.
+                VerticalSlider {
+                    objectName: "volumeSlider"
+                    conductor: root.conductor
+                    channelNumber: root.channelNumber
+                    sliderHeight: sliderStack.height
+                    x: 0
+                    width: implicitWidth
                 }
 
-                Item {
-                    objectName: "onOffButton"
-                    Layout.alignment: Qt.AlignRight
-                    Layout.leftMargin: 16
-                    Layout.maximumWidth: sliderStack.width + 6 - 2 - 16
-                    implicitWidth: onOff.implicitWidth + 2 * 10
-                    implicitHeight: onOff.implicitHeight + 2 * 10
+                ColumnLayout {
+                    anchors.fill: parent
+                    spacing: 8
+
+                    Item { Layout.fillHeight: true }
 
                     Text {
-                        id: onOff
-                        anchors { fill: parent; margins: 10 }
-                        text: root.channelOn ? "ON" : "OFF"
-                        font: Fonts.font("Helvetica-bold", 12)
-                        fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: Math.max(1, Math.round(12 * 0.2))
-                        maximumLineCount: 1
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        color: root.channelOn ? NamedColors.orange
-                                              : Qt.rgba(NamedColors.cyan.r, NamedColors.cyan.g, NamedColors.cyan.b, 0.7)
+                        objectName: "volumeText"
+                        Layout.alignment: Qt.AlignRight
+                        text: {
+                            const volumes = root.conductor.volArr
+                            const c = root.channelNumber
+                            return ScreenActions.wholeNumberText(c >= 0 && c < volumes.length ? volumes[c] : 0)
+                        }
+                        font.pixelSize: TextStyles.caption
+                        color: NamedColors.white
                     }
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: 4
-                        color: "transparent"
-                        border.width: 0.5
-                        border.color: root.channelOn ? NamedColors.orange : NamedColors.cyan
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: root.writeSoundList(ScreenActions.onOffTap(root.conductor, root.channelNumber))
+
+                    Item {
+                        objectName: "onOffButton"
+                        Layout.alignment: Qt.AlignRight
+                        Layout.leftMargin: 16
+                        Layout.maximumWidth: sliderStack.width - 16
+                        implicitWidth: onOff.implicitWidth + 2 * 10
+                        implicitHeight: onOff.implicitHeight + 2 * 10
+
+                        Text {
+                            id: onOff
+                            anchors { fill: parent; margins: 10 }
+                            text: root.channelOn ? "ON" : "OFF"
+                            font: Fonts.font("Helvetica-bold", 12)
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: Math.max(1, Math.round(12 * 0.2))
+                            maximumLineCount: 1
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            color: root.channelOn ? NamedColors.orange
+                                                  : Qt.rgba(NamedColors.cyan.r, NamedColors.cyan.g, NamedColors.cyan.b, 0.7)
+                        }
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 4
+                            color: "transparent"
+                            border.width: 0.5
+                            border.color: root.channelOn ? NamedColors.orange : NamedColors.cyan
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: root.writeSoundList(ScreenActions.onOffTap(root.conductor, root.channelNumber))
+                        }
                     }
                 }
             }

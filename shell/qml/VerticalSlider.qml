@@ -12,6 +12,8 @@ Slider {
     required property NQAudioManager conductor
     property int channelNumber: 0
     property real sliderHeight: 100
+    // As thick as its thumb.
+    readonly property real thickness: 28
 
     readonly property bool selected: root.conductor.selectedChannel === root.channelNumber
     readonly property color tint: Qt.rgba(NamedColors.cyan.r, NamedColors.cyan.g, NamedColors.cyan.b,
@@ -21,6 +23,7 @@ Slider {
     from: 0
     to: 127
     stepSize: 0
+    implicitWidth: root.thickness
     height: root.sliderHeight
     value: {
         const volumes = root.conductor.volArr
@@ -54,9 +57,9 @@ Slider {
     handle: Rectangle {
         x: root.leftPadding + (root.availableWidth - width) / 2
         y: root.topPadding + root.visualPosition * (root.availableHeight - height)
-        width: 28
-        height: 28
-        radius: 14
+        width: root.thickness
+        height: root.thickness
+        radius: root.thickness / 2
         color: NamedColors.white
         border.color: "#33000000"
     }
