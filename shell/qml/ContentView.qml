@@ -137,9 +137,11 @@ Item {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: implicitHeight
         component: root.viewNamed(root.bottomViewName)
-        // The mutes panel scales in by itself.
+        // The mutes panel scales in by itself and out through the slot; the others fade.
         onItemChanged: {
-            if (root.bottomViewName !== "MutesView")
+            const scales = root.bottomViewName === "MutesView"
+            bottomLayer.itemScalesInAndOut = bottomLayer.item !== null && scales
+            if (!scales)
                 root.fadeIn(bottomLayer.item)
         }
     }

@@ -12,8 +12,8 @@ Item {
     required property NQAudioManager conductor
 
     implicitHeight: row.implicitHeight + 2 * 40
+    // It enters with a scale from nothing about its centre (and the root view lets it leave with one).
 
-    // It enters with a scale from nothing about its centre.
     Component.onCompleted: {
         if (Transaction.duration > 0)
             entering.start()

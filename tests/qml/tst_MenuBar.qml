@@ -207,10 +207,10 @@ TestCase {
 
     Component {
         id: screenStandIn
-        Item {}
+        Item { objectName: "standIn" }
     }
 
-    function test_screenButtonsFadeTheirScreenInAndStraightWritesDoNot() {
+    function test_screenButtonsFadeTheirScreenInAndOutAndStraightWritesDoNot() {
         const view = createTemporaryObject(contentView, testCase)
         const views = Object.assign({}, view.views)
         views["TempoView"] = screenStandIn
@@ -220,6 +220,11 @@ TestCase {
         verify(screen)
         verify(screen.opacity < 1, "fading in")
         tryCompare(screen, "opacity", 1)
+        press(findChild(view, "topMenu").item, "tempoButton")
+        compare(findChild(view, "screenLayer").item, null)
+        tryVerify(() => screen.opacity < 1, 1000, "fading out")
+        compare(findChild(view, "standIn"), screen)
+        tryVerify(() => findChild(view, "standIn") === null, 2000, "gone once faded")
         conductor.screenType = Navigation.ScreenType.grid
         conductor.screenType = Navigation.ScreenType.tempo
         compare(findChild(view, "screenLayer").item.opacity, 1)

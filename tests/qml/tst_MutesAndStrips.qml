@@ -90,7 +90,11 @@ TestCase {
         compare(completions, data.handler ? 1 : 0)
     }
 
-    function test_sideChainFlagsLastOnlyWhileTheMutesPanelIsOpen() {
+    function test_sideChainFlagsLastOnlyWhileTheMutesPanelIsOpen_data() {
+        return [{ tag: "closed straight", animated: false }, { tag: "closed inside an animation", animated: true }]
+    }
+
+    function test_sideChainFlagsLastOnlyWhileTheMutesPanelIsOpen(data) {
         const view = createTemporaryObject(contentView, testCase)
         conductor.activeChannelsSideChainArr = [false, false, false, false, false, false, true, false]
         conductor.bottomPanel = Navigation.BottomPanel.mutes
@@ -101,8 +105,16 @@ TestCase {
         mouseClick(sideChain)
         compare(conductor.activeChannelsSideChainArr[4], true)
         compare(sideChain.glowColor, Qt.color("#ff3b30"))
-        conductor.bottomPanel = Navigation.BottomPanel.none
-        // The panel goes at the end of this turn of the event loop.
+        if (data.animated) {
+            Transaction.withAnimation(() => conductor.bottomPanel = Navigation.BottomPanel.none)
+            tryVerify(() => panel.scale < 1, 1000, "shrinking away")
+            compare(conductor.activeChannelsSideChainArr[4], true)
+            // about its centre, where it stood
+            compare(panel.mapToItem(view, panel.width / 2, panel.height / 2).y, view.height - panel.height / 2)
+        } else {
+            conductor.bottomPanel = Navigation.BottomPanel.none
+        }
+        // The panel goes at the end of this turn of the event loop, or of its animation.
         tryVerify(() => JSON.stringify(conductor.activeChannelsSideChainArr) === JSON.stringify([false, false, false, false, false, false, false]))
     }
 
