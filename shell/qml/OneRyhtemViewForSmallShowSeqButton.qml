@@ -27,8 +27,10 @@ Item {
         color: NamedColors.black
         opacity: 0.2
     }
+    // Its cells are a few points high, at fractions of a point: antialiased, their thin outlines show as thin.
     Rectangle {
         anchors.fill: parent
+        antialiasing: true
         color: root.isOn ? Qt.rgba(NamedColors.yellow.r, NamedColors.yellow.g, NamedColors.yellow.b, 0.7) : "transparent"
         border.width: 0.5
         border.color: root.isOn ? NamedColors.black : NamedColors.cyan

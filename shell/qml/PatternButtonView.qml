@@ -43,6 +43,8 @@ Item {
                         required property int index
                         width: patternRow.width / patternRow.steps.length
                         height: patternRow.height
+                        // Cells a fraction of a point wide keep their widths.
+                        antialiasing: true
                         color: patternRow.steps[index] !== 1 ? "transparent"
                                : root.isCurrent ? NamedColors.orange : NamedColors.gray
 
@@ -50,6 +52,7 @@ Item {
                         Rectangle {
                             anchors.fill: parent
                             anchors.margins: -1
+                            antialiasing: true
                             color: "transparent"
                             border.width: 2
                             border.color: NamedColors.black
