@@ -20,8 +20,8 @@ class LeadOutputTap : public tessarune::ui::PlotSource
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(NQAudioManager *engine READ engine WRITE setEngine NOTIFY engineChanged)
-    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
+    Q_PROPERTY(NQAudioManager *engine READ engine WRITE setEngine NOTIFY engineChanged FINAL)
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged FINAL)
 
 public:
     explicit LeadOutputTap(QObject *parent = nullptr);

@@ -22,10 +22,10 @@ class StepHighlight : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(NQAudioManager *engine READ engine WRITE setEngine NOTIFY engineChanged)
-    Q_PROPERTY(int row READ row WRITE setRow NOTIFY rowChanged)
-    Q_PROPERTY(int index READ index WRITE setIndex NOTIFY indexChanged)
-    Q_PROPERTY(bool isActive READ isActive NOTIFY isActiveChanged)
+    Q_PROPERTY(NQAudioManager *engine READ engine WRITE setEngine NOTIFY engineChanged FINAL)
+    Q_PROPERTY(int row READ row WRITE setRow NOTIFY rowChanged FINAL)
+    Q_PROPERTY(int index READ index WRITE setIndex NOTIFY indexChanged FINAL)
+    Q_PROPERTY(bool isActive READ isActive NOTIFY isActiveChanged FINAL)
 
 public:
     explicit StepHighlight(QObject *parent = nullptr);
