@@ -140,13 +140,15 @@ void NQAudioManager::loadSampleBanks()
     for (const auto *bank : {&m_soloSamplers, &m_listSamplers, &m_boxListSamplers}) {
         for (const auto &sampler : *bank) {
             auto &sample = decoded[sampler->filePath];
-            if (!sample) {
-                std::string error;
+            std::string error;
+            if (!sample)
                 sample = tessarune::audio::readSoundFile(sounds.filePath(sampler->filePath).toStdString(),
-                                                         m_engin->sampleRate(), error);
-            }
+                                                         m_engin->sampleRate(), error,
+                                                         tessarune::audio::kBankSoundSeconds);
+            else
+                error = "the sampler did not take it";
             if (!sample || !sampler->node()->load(sample))
-                printLine(QStringLiteral("Could not load: ") + sampler->filePath);
+                printLine(QStringLiteral("Could not load: %1 (%2)").arg(sampler->filePath, QString::fromStdString(error)));
         }
     }
 }
@@ -159,7 +161,8 @@ void NQAudioManager::loadUserVoices()
         if (!QFileInfo::exists(path))
             continue;
         std::string error;
-        const auto voice = tessarune::audio::readSoundFile(path.toStdString(), m_engin->sampleRate(), error);
+        const auto voice = tessarune::audio::readSoundFile(path.toStdString(), m_engin->sampleRate(), error,
+                                                           tessarune::audio::kVoicePadSeconds);
         if (!voice) {
             printLine(QString::fromStdString(error));
             continue;

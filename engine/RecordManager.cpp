@@ -59,7 +59,8 @@ bool RecordManager::stopRecording()
     std::string error;
     const bool finished = m_audioRecorder->stop(error);
     m_audioRecorder.reset();
-    if (finished && tessarune::audio::readSoundFile(m_recordingPath.toStdString(), 12000.0, error)) {
+    if (finished && tessarune::audio::readSoundFile(m_recordingPath.toStdString(), 12000.0, error,
+                                                                  tessarune::audio::kVoicePadSeconds)) {
         // Replace the pad's file only now that the new take is known to be good.
         QFile::remove(m_targetPath);
         if (QFile::rename(m_recordingPath, m_targetPath))

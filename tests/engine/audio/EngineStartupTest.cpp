@@ -54,7 +54,9 @@ TEST_F(EngineStartup, AMissingSoundIsLoggedAndTheRestLoads)
     testing::internal::CaptureStdout();
     NQAudioManager &e = makeEngine();
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("Could not load: Drums/kick2.wav\n"), std::string::npos) << out;
+    // The line names the file and gives the reader's reason.
+    EXPECT_NE(out.find("Could not load: Drums/kick2.wav (Cannot read "), std::string::npos) << out;
+    EXPECT_NE(out.find("Sounds/Drums/kick2.wav: no such file)\n"), std::string::npos) << out;
     EXPECT_FALSE(e.listSamplers()[1]->node()->hasSample());
     EXPECT_TRUE(e.listSamplers()[0]->node()->hasSample());
     EXPECT_TRUE(e.boxListSamplers()[11]->node()->hasSample());
