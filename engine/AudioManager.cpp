@@ -155,6 +155,7 @@ void NQAudioManager::loadSampleBanks()
 
 void NQAudioManager::loadUserVoices()
 {
+    RecordManager::shared().removeStaleRecordings(m_options.documentsDirectory);
     const QDir documents(m_options.documentsDirectory);
     for (int pad = 0; pad < banks::kVoicePadCount; ++pad) {
         const QString path = documents.filePath(QStringLiteral("UserVoice_%1.m4a").arg(pad));

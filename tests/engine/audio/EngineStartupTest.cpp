@@ -62,6 +62,22 @@ TEST_F(EngineStartup, AMissingSoundIsLoggedAndTheRestLoads)
     EXPECT_TRUE(e.boxListSamplers()[11]->node()->hasSample());
 }
 
+TEST_F(EngineStartup, TakesACrashLeftBehindAreRemovedAndTheVoicesKept)
+{
+    const QDir folder(documents.path());
+    const auto write = [&](const QString &name) {
+        QFile f(folder.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("left behind");
+    };
+    write("UserVoice_1.m4a.recording.m4a");
+    write("UserVoice_3.m4a.recording.m4a");
+    write("UserVoice_3.m4a");
+    write("notes.txt");
+    makeEngine();
+    EXPECT_EQ(folder.entryList(QDir::Files, QDir::Name), (QStringList{"UserVoice_3.m4a", "notes.txt"}));
+}
+
 TEST_F(EngineStartup, StopPerformanceLeavesTheEngineAtRestAndThePadsBypassed)
 {
     NQAudioManager &e = makeEngine();
