@@ -120,8 +120,11 @@ void ModelContainer::handleUnavailableFile(const QString &why)
     close();
     Attempt readOnly = open(m_filePath, Access::ReadOnly);
     // A write-ahead-log store in a folder we may not write cannot make its shared-memory file; as nobody can
-    // write the store there either, it may be read as a file that does not change.
-    if (!readOnly.opened && !readOnly.unusable && !isBusy(readOnly.code)) {
+    // write the store there either, it may be read as a file that does not change, unless a journal beside
+    // it holds changes that reading it as it is would miss.
+    const bool journalBeside = QFileInfo::exists(m_filePath + QStringLiteral("-wal"))
+                               || QFileInfo::exists(m_filePath + QStringLiteral("-journal"));
+    if (!readOnly.opened && !readOnly.unusable && !isBusy(readOnly.code) && !journalBeside) {
         close();
         readOnly = open(m_filePath, Access::Immutable);
     }
