@@ -75,19 +75,14 @@ ModelContainer::ModelContainer(ModelSchema schema, QString filePath)
     } else {
         QDir().mkpath(QFileInfo(m_filePath).absolutePath());
         const QFileInfo file(m_filePath);
-        if (file.exists() && !file.isFile()) {
+        if (file.exists() && !file.isFile())
             handleUnusableFile(QStringLiteral("it is not a file"));
-        } else {
-            const Attempt attempt = open(m_filePath, Access::ReadWrite);
-            if (attempt.unusable)
-                handleUnusableFile(attempt.error);
-            else if (!attempt.opened && file.exists())
-                handleUnavailableFile(attempt.error);
-            else if (!attempt.opened)
-                openInMemory(QStringLiteral("store: %1 could not be created (%2); this run keeps its records in "
-                                            "memory only")
-                                 .arg(m_filePath, attempt.error));
-        }
+        else if (file.exists())
+            openExistingFile();
+        else if (const Attempt made = open(m_filePath, Access::ReadWrite); !made.opened)
+            openInMemory(QStringLiteral("store: %1 could not be created (%2); this run keeps its records in "
+                                        "memory only")
+                             .arg(m_filePath, made.error));
     }
     m_context = std::make_unique<ModelContext>(m_connectionName, m_schema);
     m_context->setReadOnly(m_readOnly);
@@ -96,48 +91,79 @@ ModelContainer::ModelContainer(ModelSchema schema, QString filePath)
 void ModelContainer::handleUnusableFile(const QString &why)
 {
     close();
-    m_movedAsidePath = moveAside(m_filePath);
-    if (m_movedAsidePath.isEmpty()) {
+    const QStringList moved = moveAside(m_filePath);
+    if (moved.isEmpty()) {
         openInMemory(QStringLiteral("store: %1 is not a usable store (%2) and could not be moved aside; left it "
                                     "where it is; this run keeps its records in memory only")
                          .arg(m_filePath, why));
         return;
     }
+    m_movedAsidePath = moved.front();
+    const QString movedTo = moved.join(QStringLiteral(", "));
     const Attempt fresh = open(m_filePath, Access::ReadWrite);
     if (fresh.opened) {
         qWarning().noquote() << QStringLiteral("store: %1 is not a usable store (%2); moved it to %3 and started a "
                                                "new store")
-                                    .arg(m_filePath, why, m_movedAsidePath);
+                                    .arg(m_filePath, why, movedTo);
         return;
     }
     openInMemory(QStringLiteral("store: %1 is not a usable store (%2); moved it to %3, but no new store could be "
                                 "made there (%4); this run keeps its records in memory only")
-                     .arg(m_filePath, why, m_movedAsidePath, fresh.error));
+                     .arg(m_filePath, why, movedTo, fresh.error));
 }
 
-void ModelContainer::handleUnavailableFile(const QString &why)
+void ModelContainer::openExistingFile()
 {
-    close();
-    Attempt readOnly = open(m_filePath, Access::ReadOnly);
+    // Looked at read-only first: closing a connection that may write tidies the files beside the store (a
+    // stray log file goes), and a file that is not ours stays exactly as it was.
+    Access readAccess = Access::ReadOnly;
+    Attempt look = open(m_filePath, readAccess);
     // A write-ahead-log store in a folder we may not write cannot make its shared-memory file; as nobody can
     // write the store there either, it may be read as a file that does not change, unless a journal beside
     // it holds changes that reading it as it is would miss.
     const bool journalBeside = QFileInfo::exists(m_filePath + QStringLiteral("-wal"))
                                || QFileInfo::exists(m_filePath + QStringLiteral("-journal"));
-    if (!readOnly.opened && !readOnly.unusable && !isBusy(readOnly.code) && !journalBeside) {
+    const QString firstError = look.error;
+    if (!look.opened && !look.unusable && !isBusy(look.code) && !journalBeside) {
         close();
-        readOnly = open(m_filePath, Access::Immutable);
+        readAccess = Access::Immutable;
+        look = open(m_filePath, readAccess);
     }
-    if (readOnly.opened) {
-        m_readOnly = true;
-        qWarning().noquote() << QStringLiteral("store: %1 cannot be written (%2); opened it read-only: its records "
-                                               "show, but nothing can be saved this run")
-                                    .arg(m_filePath, why);
+    close();
+    if (look.unusable && readAccess == Access::ReadOnly) {
+        handleUnusableFile(look.error);
         return;
     }
-    openInMemory(QStringLiteral("store: %1 could not be opened (%2); left it where it is; this run keeps its "
-                                "records in memory only")
-                     .arg(m_filePath, readOnly.unusable ? readOnly.error : why));
+    if (!look.opened) {
+        openInMemory(QStringLiteral("store: %1 could not be opened (%2); left it where it is; this run keeps its "
+                                    "records in memory only")
+                         .arg(m_filePath, look.unusable ? look.error : firstError));
+        return;
+    }
+
+    QString whyNotWritable = firstError;
+    if (readAccess == Access::ReadOnly) {
+        const Attempt write = open(m_filePath, Access::ReadWrite);
+        if (write.opened)
+            return;
+        close();
+        if (write.unusable) {
+            handleUnusableFile(write.error);
+            return;
+        }
+        whyNotWritable = write.error;
+    }
+    const Attempt readOnly = open(m_filePath, readAccess);
+    if (!readOnly.opened) {
+        openInMemory(QStringLiteral("store: %1 could not be opened (%2); left it where it is; this run keeps its "
+                                    "records in memory only")
+                         .arg(m_filePath, readOnly.error));
+        return;
+    }
+    m_readOnly = true;
+    qWarning().noquote() << QStringLiteral("store: %1 cannot be written (%2); opened it read-only: its records "
+                                           "show, but nothing can be saved this run")
+                                .arg(m_filePath, whyNotWritable);
 }
 
 void ModelContainer::openInMemory(const QString &logLine)

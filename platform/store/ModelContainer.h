@@ -58,7 +58,7 @@ private:
     static Attempt failure(const QSqlError &error, bool unusable = false);
     Attempt checkContents(Access access);
     void handleUnusableFile(const QString &why);
-    void handleUnavailableFile(const QString &why);
+    void openExistingFile();
     void openInMemory(const QString &logLine);
     void close();
 

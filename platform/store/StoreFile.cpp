@@ -25,7 +25,7 @@ QString readOnlyFileName(const QString &path, bool immutable)
     return url.toString(QUrl::FullyEncoded);
 }
 
-QString moveAside(const QString &filePath)
+QStringList moveAside(const QString &filePath)
 {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
     QString aside = filePath + QStringLiteral(".corrupt-") + stamp;
@@ -33,12 +33,13 @@ QString moveAside(const QString &filePath)
         aside = filePath + QStringLiteral(".corrupt-%1-%2").arg(stamp).arg(n);
     if (!QFile::rename(filePath, aside))
         return {};
+    QStringList moved{aside};
     for (const char *suffix : {"-wal", "-shm", "-journal"}) {
         const QString journal = filePath + QLatin1String(suffix);
-        if (QFileInfo::exists(journal))
-            QFile::rename(journal, aside + QLatin1String(suffix));
+        if (QFileInfo::exists(journal) && QFile::rename(journal, aside + QLatin1String(suffix)))
+            moved << aside + QLatin1String(suffix);
     }
-    return aside;
+    return moved;
 }
 
 } // namespace tessarune::store

@@ -3,6 +3,7 @@
 // that is not a usable store out of the way without touching its contents. Main thread.
 
 #include <QString>
+#include <QStringList>
 
 class QSqlError;
 
@@ -16,7 +17,7 @@ bool isDamageError(const QSqlError &error);
 QString readOnlyFileName(const QString &path, bool immutable);
 
 // Moves the store file and its journal files aside under one timestamped name ("<file>.corrupt-<time>");
-// returns the new path, or empty when the file could not be moved.
-QString moveAside(const QString &filePath);
+// returns the new paths, the store file's first, or none when the store file could not be moved.
+QStringList moveAside(const QString &filePath);
 
 } // namespace tessarune::store

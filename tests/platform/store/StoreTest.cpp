@@ -272,6 +272,14 @@ TEST(StoreFiles, EachKindOfFileIsUsedKeptOrMovedAsideAsItDeserves)
              f.write(QByteArray("this is a groove, honest").repeated(200));
              return Keep();
          }, Outcome::MovedAside, 0},
+        {"not a database, with a log file beside it", [](const QString &p) {
+             for (const QString &name : {p, p + "-wal"}) {
+                 QFile f(name);
+                 EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+                 f.write(QByteArray("no pages here").repeated(100));
+             }
+             return Keep();
+         }, Outcome::MovedAside, 0},
         {"a store with its pages cut off", [](const QString &p) {
              {
                  ModelContainer container(noteSchema(), p);
@@ -303,6 +311,7 @@ TEST(StoreFiles, EachKindOfFileIsUsedKeptOrMovedAsideAsItDeserves)
         Keep held = c.make(p);
         const QByteArray original = contents(p);
         const bool wasFile = QFileInfo(p).isFile();
+        const bool hadLog = QFileInfo::exists(p + "-wal");
 
         {
             FileModesApply modes;
@@ -337,6 +346,10 @@ TEST(StoreFiles, EachKindOfFileIsUsedKeptOrMovedAsideAsItDeserves)
                 const QString aside = container.movedAsidePath();
                 EXPECT_TRUE(aside.startsWith(p + ".corrupt-")) << aside.toStdString();
                 EXPECT_TRUE(g_log[0].contains(aside)) << g_log[0].toStdString();
+                if (hadLog) {
+                    EXPECT_TRUE(QFileInfo::exists(aside + "-wal"));
+                    EXPECT_TRUE(g_log[0].contains(aside + "-wal")) << g_log[0].toStdString();
+                }
                 if (wasFile) {
                     EXPECT_EQ(contents(aside), original);
                 } else {
