@@ -81,6 +81,41 @@ TEST_F(Bridge, EveryPatternChangeMovesTheRevisionOnAndSignalsOnce)
     EXPECT_EQ(e.patternsRevision(), revision);
 }
 
+TEST_F(Bridge, AStepCellSignalsOnlyWhenItsOwnStepTurnsOnOrOff)
+{
+    NQAudioManager &e = makeEngine();
+    e.setChannelsPatternsArr(PatternStore(7, ChannelPattern(4, PatternBar(8, 0))));
+    e.setSelectedChannel(2);
+    StepState *edited = e.steps()->cell(2, 1, 3);
+    StepState *neighbour = e.steps()->cell(2, 1, 4);
+    ASSERT_TRUE(edited && neighbour);
+    EXPECT_EQ(e.steps()->cell(2, 1, 3), edited) << "one object per step for the run";
+    EXPECT_EQ(e.steps()->cell(7, 0, 0), nullptr);
+    EXPECT_EQ(e.steps()->cell(0, 4, 0), nullptr);
+    EXPECT_EQ(e.steps()->cell(0, 0, 8), nullptr);
+    int editedSignals = 0;
+    int neighbourSignals = 0;
+    QObject::connect(edited, &StepState::onChanged, [&] { ++editedSignals; });
+    QObject::connect(neighbour, &StepState::onChanged, [&] { ++neighbourSignals; });
+
+    e.stepOn(1, 3);
+    EXPECT_TRUE(edited->on());
+    e.stepOn(1, 3);
+    e.stepOff(1, 3);
+    EXPECT_FALSE(edited->on());
+    EXPECT_EQ(editedSignals, 2);
+    EXPECT_EQ(neighbourSignals, 0);
+
+    // A bar shortened to three steps: its fourth and fifth steps are gone, so off.
+    e.setChannelsPatternsArr(PatternStore(7, ChannelPattern(4, PatternBar(8, 1))));
+    PatternStore shorter = e.channelsPatternsArr();
+    shorter[2][1].resize(3);
+    e.setChannelsPatternsArr(shorter);
+    EXPECT_FALSE(edited->on());
+    EXPECT_FALSE(neighbour->on());
+    EXPECT_TRUE(e.steps()->cell(2, 1, 2)->on());
+}
+
 TEST_F(Bridge, ABurstOfSettersSendsOnePlainFieldNoticeWithTheLastValue)
 {
     auto manual = std::make_shared<tessarune::ManualClock>();
