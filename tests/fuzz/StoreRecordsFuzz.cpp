@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QUuid>
 #include <QVariant>
 
@@ -66,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const int columns = 1 + int(GrooveModel::schema().attributes.size());
     for (unsigned row = input.below(6); row > 0 && !input.empty(); --row) {
         QSqlQuery insert(db);
-        insert.prepare(QStringLiteral("INSERT INTO GrooveModel VALUES (?,?,?,?,?,?)"));
+        insert.prepare(QStringLiteral("INSERT INTO GrooveModel VALUES (%1)")
+                           .arg(QStringList(columns, QStringLiteral("?")).join(u',')));
         for (int c = 0; c < columns; ++c)
             insert.addBindValue(cell(input));
         insert.exec();
