@@ -4,10 +4,13 @@
 // trails). Created by VaskBoltViewWithIos18.qml, which hands it the gesture and the two trail renderers.
 // Main thread: the gesture callbacks, the handlers, the frames and every engine call.
 
+#include "engine/AudioManager.h"
 #include "performance/PrticleSystem.h"
 #include "performance/VaskBoltViewWithIos18_VM.h"
 #include "platform/ui/ParticleGeometry.h"
+#include "platform/ui/ParticleRenderer.h"
 #include "platform/ui/SpatialEvent.h"
+#include "platform/ui/SpatialEventGesture.h"
 
 #include <QObject>
 #include <QPointer>
@@ -15,13 +18,6 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <vector>
-
-class NQAudioManager;
-
-namespace tessarune::ui {
-class ParticleRenderer;
-class SpatialEventGesture;
-} // namespace tessarune::ui
 
 class VaskBoltViewWithIos18State : public QObject
 {

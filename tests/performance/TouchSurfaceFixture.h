@@ -13,6 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
 
 namespace performancetest {
 
@@ -63,6 +68,15 @@ protected:
     {
         surface.gestureDidEnd(events);
         settle();
+    }
+    // The surface's own lines and the engine's touch-end line, without the engine's other chatter.
+    QStringList surfaceLines() const
+    {
+        QStringList lines;
+        for (const QString &line : printed)
+            if (line.startsWith(QStringLiteral("🦚")) || line.startsWith(QStringLiteral("🙀")))
+                lines << line;
+        return lines;
     }
     int touchEndedCalls() const { return int(printed.count(QStringLiteral("🙀 onTouchEnded"))); }
     static QPointF normalised(QPointF p) { return {p.x() / kWidth, p.y() / kHeight}; }

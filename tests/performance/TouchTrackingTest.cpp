@@ -45,7 +45,7 @@ TEST_F(TouchTracking, TheFirstFingerDarkensTheScreensThenMovesTheTrailAndPlays)
     EXPECT_EQ(conductor.cureent_point(), p1);
     EXPECT_TRUE(conductor.secondary_point().isNull());
     EXPECT_EQ(surface.particleSystem2().center, VaskBoltViewWithIos18State::kOffCanvas);
-    EXPECT_EQ(printed, QStringList({"🦚 event count 1", "🦚 event.location active 7 (250, 400)"}));
+    EXPECT_EQ(surfaceLines(), QStringList({"🦚 event count 1", "🦚 event.location active 7 (250, 400)"}));
 }
 
 // One row per gesture callback, played in order on one surface.
@@ -118,7 +118,7 @@ TEST_F(TouchTracking, EachPhaseAndTheGesturesEndPrintTheirLines)
     change({active(1, 10, 20), active(2, 30, 40)});
     change({ended(1, 10, 20), cancelled(2, 30, 40)});
     end({ended(3, 1.5, 2)});
-    EXPECT_EQ(printed, QStringList({
+    EXPECT_EQ(surfaceLines(), QStringList({
                            "🦚 event count 2",
                            "🦚 event.location active 1 (10, 20)",
                            "🦚 event.location active 2 (30, 40)",
