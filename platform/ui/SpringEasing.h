@@ -7,6 +7,7 @@
 
 #include <QEasingCurve>
 #include <QObject>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 namespace tessarune::ui {
@@ -16,12 +17,14 @@ class SpringEasing : public QObject
     Q_OBJECT
     QML_NAMED_ELEMENT(Springs)
     QML_SINGLETON
-    Q_PROPERTY(QEasingCurve critical READ critical CONSTANT)
+    // A QEasingCurve, held as a variant: QML's module files do not declare the easing-curve type.
+    Q_PROPERTY(QVariant critical READ criticalVariant CONSTANT)
 
 public:
     using QObject::QObject;
 
     static QEasingCurve critical();
+    static QVariant criticalVariant() { return QVariant::fromValue(critical()); }
     // How long a critically damped spring of `response` seconds takes to settle.
     Q_INVOKABLE static int settleMilliseconds(double response);
 };
