@@ -2,6 +2,9 @@
 
 #include "platform/audio/AudioEngine.h"
 
+#include <algorithm>
+#include <cmath>
+
 NQAudioManager *TestEngine::s_conductor = nullptr;
 
 void TestEngine::render(int frames)
@@ -10,4 +13,16 @@ void TestEngine::render(int frames)
         return;
     s_conductor->engin().renderOffline(frames);
     s_conductor->deliverSequencerEvents();
+}
+
+double TestEngine::renderPeak(int frames)
+{
+    if (!s_conductor || frames <= 0)
+        return 0.0;
+    const std::vector<float> played = s_conductor->engin().renderOffline(frames);
+    s_conductor->deliverSequencerEvents();
+    float peak = 0.0f;
+    for (const float sample : played)
+        peak = std::max(peak, std::abs(sample));
+    return peak;
 }

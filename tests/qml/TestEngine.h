@@ -23,6 +23,8 @@ public:
     NQAudioManager *conductor() const { return s_conductor; }
     // Renders frames on the offline device and hands the sequencer events to the note callback.
     Q_INVOKABLE void render(int frames);
+    // As render, and gives the loudest sample of what the device played.
+    Q_INVOKABLE double renderPeak(int frames);
 
     // Set by the test main while its engine exists.
     static NQAudioManager *s_conductor;
