@@ -2,6 +2,8 @@
 
 #include "platform/audio/AudioEngine.h"
 
+#include <QDir>
+
 #include <algorithm>
 #include <cmath>
 
@@ -25,4 +27,10 @@ double TestEngine::renderPeak(int frames)
     for (const float sample : played)
         peak = std::max(peak, std::abs(sample));
     return peak;
+}
+
+QString TestEngine::shotPath(const QString &name) const
+{
+    const QString dir = qEnvironmentVariable("TESSARUNE_SHOT_DIR");
+    return dir.isEmpty() ? QString() : QDir(dir).filePath(name);
 }

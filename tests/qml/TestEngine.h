@@ -25,6 +25,9 @@ public:
     Q_INVOKABLE void render(int frames);
     // As render, and gives the loudest sample of what the device played.
     Q_INVOKABLE double renderPeak(int frames);
+    // Where a test saves a picture named `name` for a person to look at: inside TESSARUNE_SHOT_DIR, or empty
+    // (save nothing) when that is not set.
+    Q_INVOKABLE QString shotPath(const QString &name) const;
 
     // Set by the test main while its engine exists.
     static NQAudioManager *s_conductor;

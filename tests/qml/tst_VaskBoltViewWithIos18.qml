@@ -13,6 +13,12 @@ TestCase {
     visible: true
     when: windowShown
 
+    // The root view's black, under the surface: the trails add light to it.
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+    }
+
     VaskBoltViewWithIos18 {
         id: surface
         anchors.fill: parent
@@ -82,5 +88,31 @@ TestCase {
 
         touch.release(0, gesture(), 120, 100).commit()
         verify(!conductor.makeContentDark)
+    }
+
+    // Both trails follow their fingers and glow where they pass; the rest of the surface stays black. Needs
+    // a GPU scene graph (the software one draws no custom materials): run under xvfb-run with the xcb platform.
+    function test_twoTrailsFollowTheirFingers() {
+        if (surface.GraphicsInfo.api === GraphicsInfo.Software)
+            skip("the software scene graph draws no particle trails")
+        const touch = touchEvent(gesture())
+        touch.press(0, gesture(), 150, 350).press(1, gesture(), 850, 350).commit()
+        for (let i = 1; i <= 20; ++i) {
+            touch.move(0, gesture(), 150 + i * 15, 350 - i * 10).move(1, gesture(), 850 - i * 15, 350 - i * 10).commit()
+            wait(16)
+        }
+        wait(50)
+        const shot = grabImage(testCase)
+        const path = TestEngine.shotPath("two-trails.png")
+        if (path.length > 0)
+            shot.save(path)
+        const lit = (x, y) => shot.red(x, y) + shot.green(x, y) + shot.blue(x, y) > 120
+        verify(lit(450, 150), "first trail's head")
+        verify(lit(550, 150), "second trail's head")
+        verify(lit(300, 250), "first trail's middle")
+        verify(lit(700, 250), "second trail's middle")
+        verify(!lit(500, 450), "nothing below the trails")
+        verify(!lit(50, 50), "nothing in the corner")
+        touch.release(0, gesture(), 450, 150).release(1, gesture(), 550, 150).commit()
     }
 }
