@@ -65,6 +65,16 @@ TestCase {
         tryVerify(() => TestEngine.renderPeak(4800) < 1e-3, 5000, "the lead's envelope closes")
     }
 
+    function test_theMouseIsOneFinger() {
+        mousePress(gesture(), 300, 200)
+        verify(conductor.makeContentDark)
+        comparePoint(conductor.cureent_point, normalised(300, 200), "pressed mouse")
+        mouseMove(gesture(), 700, 300)
+        waitForPoint(normalised(700, 300), "dragged mouse")
+        mouseRelease(gesture(), 700, 300)
+        verify(!conductor.makeContentDark)
+    }
+
     function test_twoFingersPlayAndFilterTheThirdIsOnlyTracked() {
         quiet()
         const touch = touchEvent(gesture())
