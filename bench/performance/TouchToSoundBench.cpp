@@ -3,11 +3,10 @@
 // until the note is in place (the block the device renders next carries it) and at which frame of that
 // block the sound starts.
 
-#include "engine/AudioManager.h"
+#include "bench/engine/BenchEngine.h"
 #include "performance/VaskBoltViewWithIos18State.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/dispatch/GlobalQueue.h"
-#include "platform/system/ConsoleLine.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -40,9 +39,9 @@ int firstSound(const std::vector<float> &block, float threshold)
 
 void BM_TouchToSound(benchmark::State &state)
 {
-    tessarune::ScopedConsoleCapture quiet([](const QString &) {});
-    EngineOptions options;
-    options.device = EngineOptions::Device::Offline;
+    enginebench::QuietConsole quiet;
+    QTemporaryDir documents;
+    EngineOptions options = enginebench::benchOptions(documents);
     options.startLfoTimer = false;
     NQAudioManager conductor(options);
     conductor.setSoloMixerVolume(1.0f);

@@ -4,10 +4,9 @@
 
 #include "AllocationCount.h"
 
-#include "engine/AudioManager.h"
+#include "bench/engine/BenchEngine.h"
 #include "performance/VaskBoltViewWithIos18State.h"
 #include "platform/dispatch/ManualClock.h"
-#include "platform/system/ConsoleLine.h"
 #include "platform/ui/ParticleGeometry.h"
 #include "platform/ui/ParticleRenderer.h"
 
@@ -20,10 +19,11 @@ namespace {
 
 void BM_TwoFullTrailsFrame(benchmark::State &state)
 {
-    tessarune::ScopedConsoleCapture quiet([](const QString &) {});
+    enginebench::QuietConsole quiet;
+    qputenv("TESSARUNE_RESOURCES", TESSARUNE_BENCH_RESOURCES); // the spark image, at its own size
+    QTemporaryDir documents;
     auto clock = std::make_shared<tessarune::ManualClock>();
-    EngineOptions options;
-    options.device = EngineOptions::Device::Offline;
+    EngineOptions options = enginebench::benchOptions(documents);
     options.startLfoTimer = false;
     options.clock = clock;
     NQAudioManager conductor(options);
