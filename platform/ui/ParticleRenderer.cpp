@@ -60,6 +60,8 @@ QSGNode *ParticleRenderer::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     material->setTint(m_tint);
     const qreal dpr = m_sprite.devicePixelRatio();
     fillParticleGeometry(*node->geometry(), m_sprites, QSizeF(m_sprite.width() / dpr, m_sprite.height() / dpr));
+    // The material too: a trail that was empty sits in no batch, and only a material change has the renderer
+    // batch it again.
     node->markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
     return node;
 }

@@ -61,6 +61,7 @@ TEST_F(TouchTracking, FingersLandMoveAndLiftThroughTheGestureCallbacks)
         int touchEnded;
         int live;         // entries of dict
         bool dark;
+        std::optional<QPointF> noteAt = std::nullopt; // where the finger the engine plays is, where it matters
     };
     const Row rows[] = {
         {"one finger lands", Callback::changed, {active(1, 100, 100)}, 1, 0, 1, true},
@@ -74,6 +75,10 @@ TEST_F(TouchTracking, FingersLandMoveAndLiftThroughTheGestureCallbacks)
         {"the third lifts", Callback::changed, {active(1, 120, 100), active(2, 800, 50), ended(3, 520, 250), active(4, 10, 10)}, 1, 0, 3, true},
         {"the fourth is cancelled", Callback::changed, {active(1, 120, 100), active(2, 800, 50), cancelled(4, 10, 10)}, 1, 0, 2, true},
         {"one of two lifts", Callback::changed, {ended(1, 120, 100), active(2, 800, 50)}, 1, 0, 1, true},
+        // A reused lower id comes first in the map: the note finger and the filter finger swap places.
+        {"a finger with a lower id lands", Callback::changed, {active(0, 40, 450), active(2, 800, 50)}, 1, 0, 2, true,
+         QPointF(40, 450)},
+        {"it lifts again", Callback::changed, {ended(0, 40, 450), active(2, 800, 50)}, 1, 0, 1, true},
         {"the last lifts, the gesture ends", Callback::ended, {ended(2, 800, 50)}, 0, 1, 0, false},
         {"a finger lands again", Callback::changed, {active(5, 300, 300)}, 1, 0, 1, true},
         {"it lifts within a change", Callback::changed, {ended(5, 300, 300)}, 0, 1, 0, false},
@@ -92,6 +97,9 @@ TEST_F(TouchTracking, FingersLandMoveAndLiftThroughTheGestureCallbacks)
         EXPECT_EQ(touchEndedCalls() - endedBefore, row.touchEnded);
         EXPECT_EQ(int(surface.vm()->dict.size()), row.live);
         EXPECT_EQ(conductor.makeContentDark(), row.dark);
+        if (row.noteAt) {
+            EXPECT_EQ(conductor.cureent_point(), normalised(*row.noteAt));
+        }
 
         // touchArr: the first three values of dict in its order; the engine and the trails get the first two.
         const std::vector<QPointF> order = dictOrder();
