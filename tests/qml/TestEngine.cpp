@@ -1,6 +1,7 @@
 #include "tests/qml/TestEngine.h"
 
 #include "platform/audio/AudioEngine.h"
+#include "platform/dispatch/GlobalQueue.h"
 
 #include <QDir>
 
@@ -15,6 +16,11 @@ void TestEngine::render(int frames)
         return;
     s_conductor->engin().renderOffline(frames);
     s_conductor->deliverSequencerEvents();
+}
+
+void TestEngine::finishTouchNotes()
+{
+    tessarune::GlobalQueue::shared().waitIdle();
 }
 
 double TestEngine::renderPeak(int frames)

@@ -59,6 +59,7 @@ TestCase {
         touch.move(0, gesture(), 600, 100).commit()
         waitForPoint(normalised(600, 100), "moved finger")
 
+        TestEngine.finishTouchNotes()
         touch.release(0, gesture(), 600, 100).commit()
         verify(!conductor.makeContentDark)
         compare(conductor.playHeadColorIndex, (colour + 1) % 11) // the eleven play-head colours
@@ -71,6 +72,7 @@ TestCase {
         comparePoint(conductor.cureent_point, normalised(300, 200), "pressed mouse")
         mouseMove(gesture(), 700, 300)
         waitForPoint(normalised(700, 300), "dragged mouse")
+        TestEngine.finishTouchNotes()
         mouseRelease(gesture(), 700, 300)
         verify(!conductor.makeContentDark)
     }
@@ -96,6 +98,7 @@ TestCase {
         touch.move(0, gesture(), 120, 100).commit()
         waitForPoint(normalised(120, 100), "first finger alone")
 
+        TestEngine.finishTouchNotes()
         touch.release(0, gesture(), 120, 100).commit()
         verify(!conductor.makeContentDark)
     }
@@ -123,6 +126,7 @@ TestCase {
         verify(lit(700, 250), "second trail's middle")
         verify(!lit(500, 450), "nothing below the trails")
         verify(!lit(50, 50), "nothing in the corner")
+        TestEngine.finishTouchNotes()
         touch.release(0, gesture(), 450, 150).release(1, gesture(), 550, 150).commit()
     }
 }
