@@ -1,5 +1,6 @@
 import QtQuick
 import Tessarune.Engine
+import Tessarune.Performance
 import Tessarune.Shell
 
 // Root view: eight layers over the engine's navigation state, back to front. The views of the layers are
@@ -11,7 +12,11 @@ Item {
 
     // View name -> Component of that view ("GridView", "TempoView", ...); the slot that shows it hands it the
     // engine. A name without a view shows nothing.
-    property var views: ({})
+    property var views: ({
+        "VaskBoltViewWithIos18": vaskBoltViewComponent
+    })
+
+    Component { id: vaskBoltViewComponent; VaskBoltViewWithIos18 {} }
 
     readonly property string screenViewName: RootViewRules.screenView(root.conductor.screenType)
     readonly property string bottomViewName: RootViewRules.bottomView(root.conductor.bottomPanel)
@@ -44,6 +49,7 @@ Item {
         active: root.showsGridBackdrop
         component: root.viewNamed("GridView")
         opacity: root.conductor.makeContentDark ? 0.5 : 1
+        ContentDarkening on opacity {}
     }
 
     // 3. The touch surface, always there.
@@ -81,6 +87,7 @@ Item {
         height: implicitHeight
         component: root.viewNamed("MenuRow")
         opacity: root.conductor.makeContentDark ? 0.8 : 1
+        ContentDarkening on opacity {}
     }
 
     // 6. The current screen.
