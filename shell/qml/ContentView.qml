@@ -1,5 +1,6 @@
 import QtQuick
 import Tessarune.Engine
+import Tessarune.Performance
 import Tessarune.Shell
 
 // Root view: eight layers over the engine's navigation state, back to front. The views of the layers are
@@ -13,6 +14,7 @@ Item {
     // engine. A name without a view shows nothing.
     property var views: ({
         "GridView": gridViewComponent,
+        "VaskBoltViewWithIos18": vaskBoltViewComponent,
         "MenuRow": menuRowComponent,
         "LeftColumn": leftColumnComponent,
         "RightColumn": rightColumnComponent,
@@ -21,6 +23,7 @@ Item {
     })
 
     Component { id: gridViewComponent; GridView {} }
+    Component { id: vaskBoltViewComponent; VaskBoltViewWithIos18 {} }
     Component { id: menuRowComponent; MenuRow {} }
     Component { id: leftColumnComponent; LeftColumn {} }
     Component { id: rightColumnComponent; RightColumn {} }
@@ -73,6 +76,7 @@ Item {
         active: root.showsGridBackdrop
         component: root.viewNamed("GridView")
         opacity: root.conductor.makeContentDark ? 0.5 : 1
+        ContentDarkening on opacity {}
     }
 
     // 3. The touch surface, always there.
@@ -117,6 +121,7 @@ Item {
         height: implicitHeight
         component: root.viewNamed("MenuRow")
         opacity: root.conductor.makeContentDark ? 0.8 : 1
+        ContentDarkening on opacity {}
     }
 
     // 6. The current screen.
