@@ -345,7 +345,9 @@ public:
     // The touch surface: every change of the first two fingers while the first is down (points 0-1 from the
     // top left; second is a point or null), and once when the last finger leaves.
     Q_INVOKABLE void handleTouchChanged(const QVariant &second, const QPointF &first);
-    void playTouchNote(int octave, double x, double y); // global queue
+    // Global queue. `touch` is the touch the note belongs to: a note that comes after that touch has ended
+    // (the queue runs late) is dropped, so a release always has the last word.
+    void playTouchNote(int octave, double x, double y, std::uint64_t touch);
     Q_INVOKABLE void handleTouchEnded();
     // Set by the touch surface when the first finger lands.
     Q_INVOKABLE void setIsTouching(bool value);
@@ -547,6 +549,11 @@ private:
     // Work for the main queue that does nothing once the engine is gone.
     void postToMain(std::function<void(NQAudioManager &)> work);
 
+    // The lead's note-on, with m_voiceMutex held.
+    void startLeadNote(int note);
+    // Which touch a note posted now belongs to.
+    std::uint64_t currentTouch();
+
     // The shake's random draw: a uniform integer from 0 to n - 1 (main thread).
     int randomBelow(int n);
 
@@ -704,6 +711,7 @@ private:
     int m_playHeadColorIndex = 0;
     // --- end of motion and touch state ---
     std::mutex m_voiceMutex; // noteOn runs on the main thread and on the global queue, never on the render thread
+    std::uint64_t m_touch = 0; // counts ended touches; written under m_voiceMutex
     int m_soloSoundsCount = 7;
 
     CallbackState m_callback;
