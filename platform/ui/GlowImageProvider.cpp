@@ -2,6 +2,7 @@
 
 #include "platform/ui/GlowImages.h"
 #include "platform/ui/IconTable.h"
+#include "platform/system/ResourcePaths.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -40,6 +41,20 @@ QImage symbolShape(const QString &name, QSize size)
     return image;
 }
 
+// An image resource ("pedal") stretched to `size`; empty when the resource is missing.
+QImage resourceShape(const QString &name, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const QImage source(resourcePath(QStringLiteral("images/") + name + QStringLiteral(".png")));
+    if (source.isNull())
+        return image;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(QPoint(0, 0), size), source);
+    return image;
+}
+
 } // namespace
 
 GlowImageProvider::GlowImageProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
@@ -56,6 +71,10 @@ QImage GlowImageProvider::requestImage(const QString &id, QSize *size, const QSi
     } else if (kind == u"iconglow" && parts.size() >= 5) {
         image = glowOf(symbolShape(parts.mid(4).join(QLatin1Char('/')), sizeFrom(parts[3])), parts[2].toDouble(),
                        colourFrom(parts[1]));
+    } else if (kind == u"image" && parts.size() == 3) {
+        image = tinted(resourceShape(parts[2], side), colourFrom(parts[1]));
+    } else if (kind == u"imageglow" && parts.size() == 5) {
+        image = glowOf(resourceShape(parts[4], sizeFrom(parts[3])), parts[2].toDouble(), colourFrom(parts[1]));
     } else if (kind == u"rectglow" && parts.size() == 5) {
         image = glowOf(roundedRectShape(sizeFrom(parts[4]), parts[3].toDouble()), parts[2].toDouble(),
                        colourFrom(parts[1]));
