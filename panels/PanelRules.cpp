@@ -3,6 +3,7 @@
 #include "engine/model/ScaleManager.h"
 #include "engine/model/ScaleType.h"
 #include "platform/system/ConsoleLine.h"
+#include "platform/system/FormFactor.h"
 
 #include <cmath>
 #include <cstdint>
@@ -29,6 +30,8 @@ QString tempoReadout(double tempo)
 }
 
 } // namespace panels
+
+bool PanelRules::isTablet() const { return tessarune::currentFormFactor().idiom == tessarune::DeviceIdiom::tablet; }
 
 QString PanelRules::noteName(int note) const { return ::noteName(note); }
 

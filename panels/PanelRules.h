@@ -25,8 +25,11 @@ class PanelRules : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    // The device is a tablet (a desktop counts as one), not a phone.
+    Q_PROPERTY(bool isTablet READ isTablet CONSTANT)
 
 public:
+    bool isTablet() const;
     Q_INVOKABLE int soundListChannel(int selectedChannel) const { return panels::soundListChannel(selectedChannel); }
     Q_INVOKABLE int channelOnMixerOpen(int selectedChannel) const { return panels::channelOnMixerOpen(selectedChannel); }
     Q_INVOKABLE QString tempoReadout(double tempo) const { return panels::tempoReadout(tempo); }

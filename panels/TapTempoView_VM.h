@@ -4,6 +4,7 @@
 // timer come from the engine's clock. A series of four taps at one instant has no tempo: it sets nothing
 // and leaves the transport as it was. QML: `TapTempoView_VM { engine: conductor }`. Main thread.
 
+#include "engine/AudioManager.h"
 #include "platform/dispatch/Clock.h"
 
 #include <QObject>
@@ -13,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-class NQAudioManager;
+
 
 class TapTempoView_VM : public QObject
 {

@@ -92,20 +92,22 @@ Item {
                 color: NamedColors.gray
                 font: Fonts.font("MarkerFelt-Thin", 20)
             }
-            Repeater {
-                model: 8
-                delegate: RowLayout {
-                    id: cell
-                    required property int index
-                    spacing: 8
-                    Item { Layout.fillWidth: true }
-                    SelectOneSoundButton {
-                        objectName: "soundButton" + cell.index
-                        conductor: root.conductor
-                        soundIndex: cell.index
-                    }
-                }
-            }
+            Item { Layout.fillWidth: true }
+            SelectOneSoundButton { objectName: "soundButton0"; conductor: root.conductor; soundIndex: 0 }
+            Item { Layout.fillWidth: true }
+            SelectOneSoundButton { objectName: "soundButton1"; conductor: root.conductor; soundIndex: 1 }
+            Item { Layout.fillWidth: true }
+            SelectOneSoundButton { objectName: "soundButton2"; conductor: root.conductor; soundIndex: 2 }
+            Item { Layout.fillWidth: true }
+            SelectOneSoundButton { objectName: "soundButton3"; conductor: root.conductor; soundIndex: 3 }
+            Item { Layout.fillWidth: true }
+            SelectOneSoundButton { objectName: "soundButton4"; conductor: root.conductor; soundIndex: 4 }
+            Item { Layout.fillWidth: true }
+            SelectOneSoundButton { objectName: "soundButton5"; conductor: root.conductor; soundIndex: 5 }
+            Item { Layout.fillWidth: true }
+            SelectOneSoundButton { objectName: "soundButton6"; conductor: root.conductor; soundIndex: 6 }
+            Item { Layout.fillWidth: true }
+            SelectOneSoundButton { objectName: "soundButton7"; conductor: root.conductor; soundIndex: 7 }
             Item { Layout.fillWidth: true }
         }
     }

@@ -13,24 +13,13 @@ Item {
     implicitWidth: 100
     implicitHeight: 150
 
-    Image {
-        objectName: "glow"
-        readonly property int pad: Math.ceil(20 / 3 * 1.5)
-        anchors.centerIn: parent
-        width: root.width + 2 * pad
-        height: root.height + 2 * pad
-        visible: root.isOn
-        opacity: 0.5
-        source: visible ? "image://tessarune/imageglow/" + String(NamedColors.red).substring(1) + "/" + (20 / 3) + "/"
-                          + Math.round(root.width) + "x" + Math.round(root.height) + "/pedal" : ""
-    }
-
-    Image {
+    SystemImage {
+        objectName: "image"
         anchors.fill: parent
+        name: "pedal"
+        color: NamedColors.cyan
+        glowColor: root.isOn ? NamedColors.red : NamedColors.clear
         opacity: 0.5
-        source: "image://tessarune/image/" + String(NamedColors.cyan).substring(1) + "/pedal"
-        sourceSize: Qt.size(Math.max(1, Math.round(root.width)), Math.max(1, Math.round(root.height)))
-        fillMode: Image.Stretch
     }
 
     Text {

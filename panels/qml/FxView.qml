@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tessarune.Engine
-import Tessarune.Ui
 
 // The effects screen: three filter knobs on the left; on the right, at the top, the "Rev" and "LFO" pedals,
 // each over a small knob.

@@ -1,8 +1,10 @@
 #include "platform/ui/GlowImageProvider.h"
 
 #include "platform/ui/GlowImages.h"
-#include "platform/ui/IconTable.h"
 #include "platform/system/ResourcePaths.h"
+#include "platform/ui/IconTable.h"
+
+#include <QFileInfo>
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -25,8 +27,27 @@ QSize sizeFrom(const QString &text)
     return {qBound(1, wh.value(0).toInt(), 4096), qBound(1, wh.value(1).toInt(), 4096)};
 }
 
+// An image resource ("gyro_icon"), fitted into size and centred.
+QImage resourceImageShape(const QString &file, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const QImage picture(file);
+    if (picture.isNull())
+        return image;
+    const QImage fitted = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPainter painter(&image);
+    painter.drawImage((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2, fitted);
+    return image;
+}
+
 QImage symbolShape(const QString &name, QSize size)
 {
+    if (!IconTable::shared().contains(name)) {
+        const QString file = resourcePath(QStringLiteral("images/") + name + QStringLiteral(".png"));
+        if (QFileInfo::exists(file))
+            return resourceImageShape(file, size);
+    }
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     const QString file = IconTable::shared().filePath(name);
@@ -38,20 +59,6 @@ QImage symbolShape(const QString &name, QSize size)
     renderer.setAspectRatioMode(Qt::KeepAspectRatio);
     QPainter painter(&image);
     renderer.render(&painter);
-    return image;
-}
-
-// An image resource ("pedal") stretched to `size`; empty when the resource is missing.
-QImage resourceShape(const QString &name, QSize size)
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    const QImage source(resourcePath(QStringLiteral("images/") + name + QStringLiteral(".png")));
-    if (source.isNull())
-        return image;
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(QPoint(0, 0), size), source);
     return image;
 }
 
@@ -71,10 +78,6 @@ QImage GlowImageProvider::requestImage(const QString &id, QSize *size, const QSi
     } else if (kind == u"iconglow" && parts.size() >= 5) {
         image = glowOf(symbolShape(parts.mid(4).join(QLatin1Char('/')), sizeFrom(parts[3])), parts[2].toDouble(),
                        colourFrom(parts[1]));
-    } else if (kind == u"image" && parts.size() == 3) {
-        image = tinted(resourceShape(parts[2], side), colourFrom(parts[1]));
-    } else if (kind == u"imageglow" && parts.size() == 5) {
-        image = glowOf(resourceShape(parts[4], sizeFrom(parts[3])), parts[2].toDouble(), colourFrom(parts[1]));
     } else if (kind == u"rectglow" && parts.size() == 5) {
         image = glowOf(roundedRectShape(sizeFrom(parts[4]), parts[3].toDouble()), parts[2].toDouble(),
                        colourFrom(parts[1]));

@@ -22,8 +22,8 @@ Item {
         anchors.fill: parent
         visible: root.hasImage
         source: SliderAppearance.thumbSource
-        sourceSize: Qt.size(Math.max(1, Math.round(SliderAppearance.thumbSize.width)) * 2,
-                            Math.max(1, Math.round(SliderAppearance.thumbSize.height)) * 2)
+        sourceSize.width: Math.max(1, Math.round(SliderAppearance.thumbSize.width)) * 2
+        sourceSize.height: Math.max(1, Math.round(SliderAppearance.thumbSize.height)) * 2
         fillMode: Image.Stretch
         smooth: true
     }

@@ -1,0 +1,34 @@
+import QtQuick
+import Tessarune.Engine
+import Tessarune.Ui
+import Tessarune.Panels
+
+// One scale of the scale screen, full cyan while it is the engine's scale.
+Item {
+    id: root
+
+    required property NQAudioManager conductor
+    required property int scale
+
+    readonly property bool selected: root.conductor.scale === root.scale
+
+    implicitWidth: label.implicitWidth
+    implicitHeight: label.implicitHeight
+
+    Text {
+        id: label
+        objectName: "label"
+        anchors.fill: parent
+        text: PanelRules.scaleName(root.scale)
+        color: NamedColors.cyan
+        opacity: root.selected ? 1 : 0.5
+        font: Fonts.font("MarkerFelt-Thin", 40)
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 8
+        maximumLineCount: 1
+    }
+
+    TapHandler {
+        onTapped: root.conductor.scale = root.scale
+    }
+}
