@@ -15,7 +15,7 @@ Item {
     implicitWidth: label.implicitWidth
     implicitHeight: label.implicitHeight
 
-    Text {
+    ShrinkingText {
         id: label
         objectName: "label"
         anchors.fill: parent
@@ -23,9 +23,6 @@ Item {
         color: NamedColors.cyan
         opacity: root.selected ? 1 : 0.5
         font: Fonts.font("MarkerFelt-Thin", 40)
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 8
-        maximumLineCount: 1
     }
 
     TapHandler {

@@ -42,7 +42,7 @@ Item {
                 color: NamedColors.white
                 font: Fonts.font("MarkerFelt-Thin", 36)
             }
-            Text {
+            ShrinkingText {
                 objectName: "scaleLabel"
                 Layout.rightMargin: 10
                 Layout.maximumWidth: implicitWidth
@@ -50,9 +50,6 @@ Item {
                 text: PanelRules.scaleName(root.conductor.scale)
                 color: NamedColors.white
                 font: Fonts.font("MarkerFelt-Thin", 36)
-                maximumLineCount: 1
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Math.max(1, 36 * 0.2)
             }
             Item { Layout.fillWidth: true }
             // Keeps the labels centred; invisible, yet it closes the screen like the other.
@@ -98,10 +95,10 @@ Item {
                 Row {
                     leftPadding: 20
                     ScaleKeyButton { objectName: "key-2"; conductor: root.conductor; isBlackKey: true; note: -2 }
-                    Item { implicitWidth: 40 }
+                    Item { width: 40; height: 1 }
                     ScaleKeyButton { objectName: "key1"; conductor: root.conductor; isBlackKey: true; note: 1 }
                     ScaleKeyButton { objectName: "key3"; conductor: root.conductor; isBlackKey: true; note: 3 }
-                    Item { implicitWidth: 40 }
+                    Item { width: 40; height: 1 }
                     ScaleKeyButton { objectName: "key6"; conductor: root.conductor; isBlackKey: true; note: 6 }
                     ScaleKeyButton { objectName: "key8"; conductor: root.conductor; isBlackKey: true; note: 8 }
                     ScaleKeyButton { objectName: "key10"; conductor: root.conductor; isBlackKey: true; note: 10 }
@@ -134,31 +131,31 @@ Item {
                 Layout.fillHeight: true
                 Layout.topMargin: 16
                 spacing: 8
-                ChooseScaleButton { objectName: "scaleMinor"; conductor: root.conductor; scale: ScaleTypes.ScaleType.Minor; Layout.maximumWidth: scaleRow.width }
-                ChooseScaleButton { objectName: "scaleMinorHarmoni"; conductor: root.conductor; scale: ScaleTypes.ScaleType.MinorHarmoni; Layout.maximumWidth: scaleRow.width }
-                ChooseScaleButton { objectName: "scalePantatoni"; conductor: root.conductor; scale: ScaleTypes.ScaleType.Pantatoni; Layout.maximumWidth: scaleRow.width }
+                ChooseScaleButton { objectName: "scaleMinor"; conductor: root.conductor; scale: ScaleTypes.ScaleType.Minor }
+                ChooseScaleButton { objectName: "scaleMinorHarmoni"; conductor: root.conductor; scale: ScaleTypes.ScaleType.MinorHarmoni }
+                ChooseScaleButton { objectName: "scalePantatoni"; conductor: root.conductor; scale: ScaleTypes.ScaleType.Pantatoni }
                 Item { Layout.fillHeight: true }
             }
-            Item { implicitWidth: 30 }
+            Item { Layout.preferredWidth: 30 }
             ColumnLayout {
                 Layout.alignment: Qt.AlignTop
                 Layout.fillHeight: true
                 Layout.topMargin: 16
                 spacing: 8
-                ChooseScaleButton { objectName: "scaleMazor"; conductor: root.conductor; scale: ScaleTypes.ScaleType.Mazor; Layout.maximumWidth: scaleRow.width }
-                ChooseScaleButton { objectName: "scaleMixolydian"; conductor: root.conductor; scale: ScaleTypes.ScaleType.Mixolydian; Layout.maximumWidth: scaleRow.width }
-                ChooseScaleButton { objectName: "scalePantatoniBlues"; conductor: root.conductor; scale: ScaleTypes.ScaleType.PantatoniBlues; Layout.maximumWidth: scaleRow.width }
+                ChooseScaleButton { objectName: "scaleMazor"; conductor: root.conductor; scale: ScaleTypes.ScaleType.Mazor }
+                ChooseScaleButton { objectName: "scaleMixolydian"; conductor: root.conductor; scale: ScaleTypes.ScaleType.Mixolydian }
+                ChooseScaleButton { objectName: "scalePantatoniBlues"; conductor: root.conductor; scale: ScaleTypes.ScaleType.PantatoniBlues }
                 Item { Layout.fillHeight: true }
             }
-            Item { implicitWidth: 30 }
+            Item { Layout.preferredWidth: 30 }
             ColumnLayout {
                 Layout.alignment: Qt.AlignTop
                 Layout.fillHeight: true
                 Layout.topMargin: 16
                 spacing: 8
-                ChooseScaleButton { objectName: "scalePrigi"; conductor: root.conductor; scale: ScaleTypes.ScaleType.Prigi; Layout.maximumWidth: scaleRow.width }
-                ChooseScaleButton { objectName: "scalePrigiHarmoni"; conductor: root.conductor; scale: ScaleTypes.ScaleType.PrigiHarmoni; Layout.maximumWidth: scaleRow.width }
-                ChooseScaleButton { objectName: "scaleChromatic"; conductor: root.conductor; scale: ScaleTypes.ScaleType.Chromatic; Layout.maximumWidth: scaleRow.width }
+                ChooseScaleButton { objectName: "scalePrigi"; conductor: root.conductor; scale: ScaleTypes.ScaleType.Prigi }
+                ChooseScaleButton { objectName: "scalePrigiHarmoni"; conductor: root.conductor; scale: ScaleTypes.ScaleType.PrigiHarmoni }
+                ChooseScaleButton { objectName: "scaleChromatic"; conductor: root.conductor; scale: ScaleTypes.ScaleType.Chromatic }
                 Item { Layout.fillHeight: true }
             }
             Item { Layout.fillWidth: true }

@@ -29,18 +29,16 @@ Item {
                 onClicked: root.conductor.screenType = Navigation.ScreenType.grid
             }
             Item { Layout.fillWidth: true }
-            Text {
+            ShrinkingText {
                 objectName: "title"
                 Layout.alignment: Qt.AlignBottom
                 Layout.fillWidth: true
                 Layout.maximumWidth: implicitWidth
                 topPadding: 16
+                minimumScale: 0.5
                 text: "Shake Your Device"
                 color: NamedColors.gray
                 font.pixelSize: TextStyles.title
-                maximumLineCount: 1
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: TextStyles.title * 0.5
             }
             Item { Layout.fillWidth: true }
             // Balances the title; invisible, and it closes the bottom panel.
@@ -66,6 +64,7 @@ Item {
                 spacing: 8
                 Item { Layout.fillHeight: true }
                 ShakeMenuToggle {
+                    Layout.alignment: Qt.AlignHCenter
                     objectName: "isGyroToggleGrooveButtonOn"
                     text: "Groove ON/OFF"
                     isOn: root.conductor.isGyroToggleGrooveButtonOn
@@ -73,6 +72,7 @@ Item {
                 }
                 Item { Layout.fillHeight: true }
                 ShakeMenuToggle {
+                    Layout.alignment: Qt.AlignHCenter
                     objectName: "isGyroChangeGrooveButtonOn"
                     text: "Switch Groove"
                     isOn: root.conductor.isGyroChangeGrooveButtonOn
@@ -80,6 +80,7 @@ Item {
                 }
                 Item { Layout.fillHeight: true }
                 ShakeMenuToggle {
+                    Layout.alignment: Qt.AlignHCenter
                     objectName: "isGyroActiveSolosButtonOn"
                     text: "Groove Solos"
                     isOn: root.conductor.isGyroActiveSolosButtonOn
@@ -93,6 +94,7 @@ Item {
                 spacing: 8
                 Item { Layout.fillHeight: true }
                 ShakeMenuToggle {
+                    Layout.alignment: Qt.AlignHCenter
                     objectName: "isGyroMenuGateModeButtonOn"
                     text: "Solo Gate"
                     isOn: root.conductor.isGyroMenuGateModeButtonOn
@@ -100,6 +102,7 @@ Item {
                 }
                 Item { Layout.fillHeight: true }
                 ShakeMenuToggle {
+                    Layout.alignment: Qt.AlignHCenter
                     objectName: "isGyroChangeScaleButtonOn"
                     text: "Rand Scale"
                     isOn: root.conductor.isGyroChangeScaleButtonOn
@@ -107,6 +110,7 @@ Item {
                 }
                 Item { Layout.fillHeight: true }
                 ShakeMenuToggle {
+                    Layout.alignment: Qt.AlignHCenter
                     objectName: "isGyroLeadPatternButtonOn"
                     text: "Lead Pattern"
                     isOn: root.conductor.isGyroLeadPatternButtonOn
@@ -120,6 +124,7 @@ Item {
                 spacing: 8
                 Item { Layout.fillHeight: true }
                 ShakeMenuToggle {
+                    Layout.alignment: Qt.AlignHCenter
                     objectName: "isGyroLeadSoundButtonOn"
                     text: "Lead Sound"
                     isOn: root.conductor.isGyroLeadSoundButtonOn
@@ -127,6 +132,7 @@ Item {
                 }
                 Item { Layout.fillHeight: true }
                 ShakeMenuToggle {
+                    Layout.alignment: Qt.AlignHCenter
                     objectName: "isGyroLFOButtonOn"
                     text: "Rand LFO"
                     isOn: root.conductor.isGyroLFOButtonOn
@@ -134,6 +140,7 @@ Item {
                 }
                 Item { Layout.fillHeight: true }
                 ShakeMenuToggle {
+                    Layout.alignment: Qt.AlignHCenter
                     objectName: "isGyroRandVoiceButtonOn"
                     text: "Box Voice"
                     isOn: root.conductor.isGyroRandVoiceButtonOn
@@ -144,16 +151,16 @@ Item {
             Item { Layout.fillWidth: true }
         }
 
-        Text {
+        ShrinkingText {
             objectName: "tip"
             Layout.alignment: Qt.AlignHCenter
-            Layout.maximumWidth: parent.width
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
+            minimumScale: 0.5
+            horizontalAlignment: Text.AlignHCenter
             text: "Tip: Shake and bake!. Use the Gyro Button on top right"
             color: NamedColors.gray
             font.pixelSize: TextStyles.callout
-            maximumLineCount: 1
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: TextStyles.callout * 0.5
         }
     }
 }
