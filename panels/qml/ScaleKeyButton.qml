@@ -41,8 +41,10 @@ Item {
         border.width: 2
     }
 
-    TapHandler {
-        onTapped: {
+    // A mouse area, not a tap handler: a black key lies over two white keys and must keep its taps from them.
+    MouseArea {
+        anchors.fill: parent
+        onClicked: {
             PanelRules.print("root tap")
             root.conductor.rootNote = root.note
         }

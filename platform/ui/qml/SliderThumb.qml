@@ -1,4 +1,5 @@
 import QtQuick
+import Tessarune.Ui
 
 // A slider's handle as SliderAppearance sets it: its image at its size, or `defaultThumb` when none is set.
 // Put it as a slider's handle and place it (x, y) as the slider wants.
