@@ -23,16 +23,10 @@ protected:
     void SetUp() override
     {
         EngineFixture::SetUp();
-        EngineOptions options;
-        options.device = EngineOptions::Device::Offline;
-        options.inlineSequencerEvents = true;
-        options.resourcesDirectory = resources.path();
-        options.documentsDirectory = documents.path();
-        options.startLfoTimer = false;
-        options.clock = clock;
-        engine = std::make_unique<NQAudioManager>(options);
-        clock->advance(1.0); // past the start-up restore
-        clock->runMainQueue();
+        clock = manualClock;
+        makeEngine();
+        manualClock->advance(1.0); // past the start-up restore
+        manualClock->runMainQueue();
         series.setEngine(engine.get());
     }
 
@@ -52,15 +46,15 @@ protected:
     // Taps at these times (seconds from now), running what falls due on the way.
     void tapAt(const std::vector<double> &times)
     {
-        const double start = clock->now();
+        const double start = manualClock->now();
         for (const double t : times) {
-            clock->setNow(start + t);
-            clock->runMainQueue();
+            manualClock->setNow(start + t);
+            manualClock->runMainQueue();
             series.tapTempoButtonTapped();
         }
     }
 
-    std::shared_ptr<tessarune::ManualClock> clock = std::make_shared<tessarune::ManualClock>(100.0);
+    std::shared_ptr<tessarune::ManualClock> manualClock = std::make_shared<tessarune::ManualClock>(100.0);
     TapTempoView_VM series;
 };
 
@@ -87,8 +81,8 @@ TEST_F(TapTempo, FourTapsSetSixtyOverTheirMeanIntervalSwitchTheTransportOnAndRew
         EXPECT_EQ(series.tapCount(), 0) << "the series starts again after its fourth tap";
         playOn(512);
         EXPECT_LT(engine->sequencer().positionBeats(), 0.1) << "the sequencer went back to its start";
-        clock->advance(3.0); // the pending timer runs out on the empty series
-        clock->runMainQueue();
+        manualClock->advance(3.0); // the pending timer runs out on the empty series
+        manualClock->runMainQueue();
         EXPECT_EQ(series.tapCount(), 0);
     }
 }
@@ -104,14 +98,14 @@ TEST_F(TapTempo, APauseOfMoreThanTwoSecondsDiscardsTheSeriesAndTheNextTapStartsA
             times.push_back(0.5 * i);
         tapAt(times);
         EXPECT_EQ(series.tapCount(), tapsBefore);
-        clock->advance(2.01);
-        clock->runMainQueue();
+        manualClock->advance(2.01);
+        manualClock->runMainQueue();
         EXPECT_EQ(series.tapCount(), 0);
         // A fresh series of four sets its own tempo, untouched by the taps before the pause.
         tapAt({0, 0.25, 0.5, 0.75});
         EXPECT_NEAR(engine->tempo(), 240.0f, 1e-3f);
-        clock->advance(3.0);
-        clock->runMainQueue();
+        manualClock->advance(3.0);
+        manualClock->runMainQueue();
     }
 }
 
@@ -124,8 +118,8 @@ TEST_F(TapTempo, EachTapRestartsTheTwoSecondsAndAFifthTapStartsANewSeriesOfOne)
     tapAt({1.0});
     EXPECT_EQ(series.tapCount(), 1);
     EXPECT_NEAR(engine->tempo(), 60.0f / 1.9f, 1e-3f) << "one tap sets nothing";
-    clock->advance(2.0);
-    clock->runMainQueue();
+    manualClock->advance(2.0);
+    manualClock->runMainQueue();
     EXPECT_EQ(series.tapCount(), 0);
 }
 
@@ -158,8 +152,8 @@ TEST_F(TapTempo, AViewModelThatGoesAwayTakesItsTimerWithIt)
         leaving.setEngine(engine.get());
         leaving.tapTempoButtonTapped();
     }
-    clock->advance(2.5);
-    EXPECT_NO_FATAL_FAILURE(clock->runMainQueue());
+    manualClock->advance(2.5);
+    EXPECT_NO_FATAL_FAILURE(manualClock->runMainQueue());
 }
 
 } // namespace
