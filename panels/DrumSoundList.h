@@ -15,8 +15,8 @@ class DrumSoundList : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(NQAudioManager *engine READ engine WRITE setEngine NOTIFY engineChanged)
-    Q_PROPERTY(QStringList names READ names NOTIFY engineChanged)
+    Q_PROPERTY(NQAudioManager *engine READ engine WRITE setEngine NOTIFY engineChanged FINAL)
+    Q_PROPERTY(QStringList names READ names NOTIFY engineChanged FINAL)
 
 public:
     using QObject::QObject;

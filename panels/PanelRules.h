@@ -26,7 +26,7 @@ class PanelRules : public QObject
     QML_ELEMENT
     QML_SINGLETON
     // The device is a tablet (a desktop counts as one), not a phone.
-    Q_PROPERTY(bool isTablet READ isTablet CONSTANT)
+    Q_PROPERTY(bool isTablet READ isTablet CONSTANT FINAL)
 
 public:
     bool isTablet() const;

@@ -20,8 +20,8 @@ class TapTempoView_VM : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(NQAudioManager *engine READ engine WRITE setEngine NOTIFY engineChanged)
-    Q_PROPERTY(int tapCount READ tapCount NOTIFY tapsChanged)
+    Q_PROPERTY(NQAudioManager *engine READ engine WRITE setEngine NOTIFY engineChanged FINAL)
+    Q_PROPERTY(int tapCount READ tapCount NOTIFY tapsChanged FINAL)
 
 public:
     static constexpr double seriesTimeout = 2.0; // seconds after the latest tap

@@ -17,12 +17,12 @@ class RotaryKnob : public QQuickItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(RotaryKnob)
-    Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged)
-    Q_PROPERTY(double from READ from WRITE setFrom NOTIFY rangeChanged)
-    Q_PROPERTY(double to READ to WRITE setTo NOTIFY rangeChanged)
-    Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor NOTIFY colorsChanged)
-    Q_PROPERTY(QColor foregroundColor READ foregroundColor WRITE setForegroundColor NOTIFY colorsChanged)
-    Q_PROPERTY(bool pressed READ isPressed NOTIFY pressedChanged)
+    Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged FINAL)
+    Q_PROPERTY(double from READ from WRITE setFrom NOTIFY rangeChanged FINAL)
+    Q_PROPERTY(double to READ to WRITE setTo NOTIFY rangeChanged FINAL)
+    Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor foregroundColor READ foregroundColor WRITE setForegroundColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(bool pressed READ isPressed NOTIFY pressedChanged FINAL)
 
 public:
     explicit RotaryKnob(QQuickItem *parent = nullptr);

@@ -22,8 +22,8 @@ class SliderAppearance : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QString thumbSource READ thumbSource NOTIFY changed)
-    Q_PROPERTY(QSizeF thumbSize READ thumbSize NOTIFY changed)
+    Q_PROPERTY(QString thumbSource READ thumbSource NOTIFY changed FINAL)
+    Q_PROPERTY(QSizeF thumbSize READ thumbSize NOTIFY changed FINAL)
 
 public:
     // A symbol shown as a thumb takes this size.
