@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Tessarune.Engine
 import Tessarune.Ui
 import Tessarune.Panels
@@ -14,6 +15,10 @@ Item {
 
     implicitWidth: label.implicitWidth
     implicitHeight: label.implicitHeight
+    // On a short screen the column gives each name less height, and the name shrinks.
+    Layout.fillHeight: true
+    Layout.maximumHeight: implicitHeight
+    Layout.minimumHeight: Math.ceil(implicitHeight * 0.2)
 
     ShrinkingText {
         id: label

@@ -77,6 +77,7 @@ Item {
                 objectName: "piano"
                 Layout.alignment: Qt.AlignTop
                 Layout.fillHeight: true
+                Layout.minimumHeight: 120
                 implicitWidth: 410
                 implicitHeight: 120
 

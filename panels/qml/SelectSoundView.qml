@@ -30,7 +30,7 @@ Item {
         anchors.fill: parent
         contentWidth: grid.implicitWidth
         contentHeight: availableHeight
-        ScrollBar.horizontal.policy: ScrollBar.AlwaysOn
+        ScrollBar.horizontal.policy: ScrollBar.AsNeeded
         ScrollBar.vertical.policy: ScrollBar.AlwaysOff
 
         GridLayout {

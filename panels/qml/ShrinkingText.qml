@@ -1,7 +1,7 @@
 import QtQuick
 
 // One line of text at its natural size that shrinks, down to `minimumScale` of its font, when its layout
-// gives it less room than that.
+// gives it less width or height than that.
 Item {
     id: root
 
@@ -31,7 +31,7 @@ Item {
         anchors.bottomMargin: root.bottomPadding
         maximumLineCount: 1
         verticalAlignment: Text.AlignVCenter
-        fontSizeMode: Text.HorizontalFit
+        fontSizeMode: Text.Fit
         minimumPixelSize: Math.max(1, Math.floor(label.font.pixelSize * root.minimumScale))
     }
 }

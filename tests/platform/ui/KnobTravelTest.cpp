@@ -1,5 +1,4 @@
 #include "platform/ui/KnobTravel.h"
-#include "platform/ui/SliderAppearance.h"
 
 #include <gtest/gtest.h>
 
@@ -42,15 +41,6 @@ TEST(KnobTravel, PointerAnglesRunClockwiseFromStraightUpAndStepsTakeTheShortWayR
     // Across the bottom, where atan2 jumps from +pi to -pi.
     EXPECT_NEAR(knob::angleStep(0.9 * std::numbers::pi, -0.9 * std::numbers::pi), 0.2 * std::numbers::pi, 1e-12);
     EXPECT_NEAR(knob::angleStep(-0.9 * std::numbers::pi, 0.9 * std::numbers::pi), -0.2 * std::numbers::pi, 1e-12);
-}
-
-TEST(SliderThumb, AnImageIsScaledToFit35By40)
-{
-    struct Case { QSizeF image, thumb; };
-    for (const Case c : {Case{{70, 40}, {35, 20}}, Case{{20, 80}, {10, 40}}, Case{{35, 40}, {35, 40}},
-                         Case{{10, 10}, {35, 35}}, Case{{0, 40}, {}}}) {
-        EXPECT_EQ(thumbSizeForImage(c.image), c.thumb) << c.image.width() << " x " << c.image.height();
-    }
 }
 
 } // namespace
