@@ -1,6 +1,7 @@
 import QtQuick
 import Tessarune.Engine
 import Tessarune.Panels
+import Tessarune.Performance
 import Tessarune.Shell
 
 // Root view: eight layers over the engine's navigation state, back to front. The views of the layers are
@@ -19,7 +20,8 @@ Item {
         "SelectSoundView": selectSoundViewComponent,
         "TempoView": tempoViewComponent,
         "ScaleView": scaleViewComponent,
-        "ShakeMenuView": shakeMenuViewComponent
+        "ShakeMenuView": shakeMenuViewComponent,
+        "VaskBoltViewWithIos18": vaskBoltViewComponent
     })
 
     Component { id: fxViewComponent; FxView {} }
@@ -29,6 +31,7 @@ Item {
     Component { id: tempoViewComponent; TempoView {} }
     Component { id: scaleViewComponent; ScaleView {} }
     Component { id: shakeMenuViewComponent; ShakeMenuView {} }
+    Component { id: vaskBoltViewComponent; VaskBoltViewWithIos18 {} }
 
     readonly property string screenViewName: RootViewRules.screenView(root.conductor.screenType)
     readonly property string bottomViewName: RootViewRules.bottomView(root.conductor.bottomPanel)
@@ -61,6 +64,7 @@ Item {
         active: root.showsGridBackdrop
         component: root.viewNamed("GridView")
         opacity: root.conductor.makeContentDark ? 0.5 : 1
+        ContentDarkening on opacity {}
     }
 
     // 3. The touch surface, always there.
@@ -98,6 +102,7 @@ Item {
         height: implicitHeight
         component: root.viewNamed("MenuRow")
         opacity: root.conductor.makeContentDark ? 0.8 : 1
+        ContentDarkening on opacity {}
     }
 
     // 6. The current screen.

@@ -12,6 +12,15 @@ TestCase {
     visible: true
     when: windowShown
 
+    // The engine is shared with the other test files: what this file writes goes back when it is done.
+    property var engineBefore: []
+    readonly property var engineWrites: [
+        "cutoff", "resonance", "reverbDryWet", "lfoIndex", "isLfoTimerRunning", "soloSoundIndex",
+        "gyroExtraSoloSoundIndex", "bottomPanel"
+    ]
+    function initTestCase() { testCase.engineBefore = TestEngine.snapshot(testCase.engineWrites) }
+    function cleanupTestCase() { TestEngine.restore(testCase.engineBefore) }
+
     Component {
         id: bottomFx
         BottomFxView { conductor: TestEngine.conductor; anchors.fill: parent }

@@ -12,6 +12,15 @@ TestCase {
     visible: true
     when: windowShown
 
+    // The engine is shared with the other test files: what this file writes goes back when it is done.
+    property var engineBefore: []
+    readonly property var engineWrites: [
+        "cutoff", "drumsResonance", "drumsCutoff", "reverbDryWet", "isSoloReverbOn", "lfoIndex",
+        "isLfoTimerRunning"
+    ]
+    function initTestCase() { testCase.engineBefore = TestEngine.snapshot(testCase.engineWrites) }
+    function cleanupTestCase() { TestEngine.restore(testCase.engineBefore) }
+
     Component {
         id: fxView
         FxView { conductor: TestEngine.conductor; anchors.fill: parent }

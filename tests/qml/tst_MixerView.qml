@@ -13,6 +13,15 @@ TestCase {
     visible: true
     when: windowShown
 
+    // The engine is shared with the other test files: what this file writes goes back when it is done.
+    property var engineBefore: []
+    readonly property var engineWrites: [
+        "soloMixerVolume", "drumsMixerVolume", "drumsReverbDryWet", "drumsCutoff", "selectedChannel",
+        "screenType"
+    ]
+    function initTestCase() { testCase.engineBefore = TestEngine.snapshot(testCase.engineWrites) }
+    function cleanupTestCase() { TestEngine.restore(testCase.engineBefore) }
+
     Component {
         id: mixer
         MixerView { conductor: TestEngine.conductor; anchors.fill: parent }

@@ -13,6 +13,14 @@ TestCase {
     visible: true
     when: windowShown
 
+    // The engine is shared with the other test files: what this file writes goes back when it is done.
+    property var engineBefore: []
+    readonly property var engineWrites: [
+        "rootNote", "scale", "makeContentDark", "screenType"
+    ]
+    function initTestCase() { testCase.engineBefore = TestEngine.snapshot(testCase.engineWrites) }
+    function cleanupTestCase() { TestEngine.restore(testCase.engineBefore) }
+
     Component {
         id: scaleView
         ScaleView { conductor: TestEngine.conductor; anchors.fill: parent }

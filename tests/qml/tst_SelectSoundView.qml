@@ -25,7 +25,16 @@ TestCase {
     }
 
     property var saved: []
-    function initTestCase() { testCase.saved = testCase.copy(TestEngine.conductor.channelsSoundNumbers) }
+    // The engine is shared with the other test files: what this file writes goes back when it is done.
+    readonly property var engineWrites: [
+        "selectedChannel"
+    ]
+    property var engineBefore: []
+    function initTestCase() {
+        testCase.saved = testCase.copy(TestEngine.conductor.channelsSoundNumbers)
+        testCase.engineBefore = TestEngine.snapshot(testCase.engineWrites)
+    }
+    function cleanupTestCase() { TestEngine.restore(testCase.engineBefore) }
     function cleanup() {
         TestEngine.conductor.channelsSoundNumbers = testCase.saved
         TestEngine.conductor.selectedChannel = 0

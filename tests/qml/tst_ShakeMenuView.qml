@@ -13,6 +13,16 @@ TestCase {
     visible: true
     when: windowShown
 
+    // The engine is shared with the other test files: what this file writes goes back when it is done.
+    property var engineBefore: []
+    readonly property var engineWrites: [
+        "isGyroToggleGrooveButtonOn", "isGyroChangeGrooveButtonOn", "isGyroActiveSolosButtonOn",
+        "isGyroMenuGateModeButtonOn", "isGyroChangeScaleButtonOn", "isGyroLeadPatternButtonOn",
+        "isGyroLeadSoundButtonOn", "isGyroLFOButtonOn", "isGyroRandVoiceButtonOn", "screenType", "bottomPanel"
+    ]
+    function initTestCase() { testCase.engineBefore = TestEngine.snapshot(testCase.engineWrites) }
+    function cleanupTestCase() { TestEngine.restore(testCase.engineBefore) }
+
     Component {
         id: shakeMenu
         ShakeMenuView { conductor: TestEngine.conductor; anchors.fill: parent }
