@@ -139,7 +139,8 @@ class NQAudioManager : public QObject
     // Plain fields that views read; publishedChanged comes at most once per turn of the main queue, after any
     // published change, so a binding re-runs once however many setters ran.
     Q_PROPERTY(bool isTouching READ isTouching NOTIFY publishedChanged FINAL)
-    Q_PROPERTY(bool isLfoTimerRunning READ isLfoTimerRunning NOTIFY publishedChanged FINAL)
+    Q_PROPERTY(bool isLfoTimerRunning READ isLfoTimerRunning WRITE setIsLfoTimerRunning NOTIFY publishedChanged FINAL)
+    Q_PROPERTY(int gyroExtraSoloSoundIndex READ gyroExtraSoloSoundIndex WRITE setGyroExtraSoloSoundIndex NOTIFY publishedChanged FINAL)
     Q_PROPERTY(bool beforeStartRecording READ beforeStartRecording NOTIFY publishedChanged FINAL)
     Q_PROPERTY(bool isSoloRecording READ isSoloRecording NOTIFY publishedChanged FINAL)
     Q_PROPERTY(bool isRecordingDone READ isRecordingDone NOTIFY publishedChanged FINAL)
@@ -285,6 +286,9 @@ public:
     // Plain fields.
     bool isTouching() const { return m_callback.isTouching.load(std::memory_order_relaxed); }
     bool isLfoTimerRunning() const { return m_isLfoTimerRunning.load(std::memory_order_relaxed); }
+    // The "LFO" pedal writes it directly: no change handler, and no notice of its own (views show it at the
+    // next published change).
+    void setIsLfoTimerRunning(bool value) { m_isLfoTimerRunning.store(value); }
     bool beforeStartRecording() const { return m_takes[0].armed.load(); }
     bool isSoloRecording() const { return m_takes[0].recording.load(); }
     bool isRecordingDone() const { return m_takes[0].done.load(); }
@@ -372,6 +376,8 @@ public:
     const vocalOscillatorData &vocalData() const { return m_vocalData; }
     const sawOscillatorsData &sawData() const { return m_sawData; }
     int gyroExtraSoloSoundIndex() const { return m_gyroExtraSoloSoundIndex.load(); }
+    // Plain field, written by the lead-sound buttons (-1: none); no change handler.
+    void setGyroExtraSoloSoundIndex(int value) { m_gyroExtraSoloSoundIndex.store(value); }
 
     // LFO and dub delay.
     void startLfoTimer();

@@ -1,5 +1,6 @@
 import QtQuick
 import Tessarune.Engine
+import Tessarune.Panels
 import Tessarune.Performance
 import Tessarune.Shell
 
@@ -13,9 +14,23 @@ Item {
     // View name -> Component of that view ("GridView", "TempoView", ...); the slot that shows it hands it the
     // engine. A name without a view shows nothing.
     property var views: ({
+        "FxView": fxViewComponent,
+        "BottomFxView": bottomFxViewComponent,
+        "MixerView": mixerViewComponent,
+        "SelectSoundView": selectSoundViewComponent,
+        "TempoView": tempoViewComponent,
+        "ScaleView": scaleViewComponent,
+        "ShakeMenuView": shakeMenuViewComponent,
         "VaskBoltViewWithIos18": vaskBoltViewComponent
     })
 
+    Component { id: fxViewComponent; FxView {} }
+    Component { id: bottomFxViewComponent; BottomFxView {} }
+    Component { id: mixerViewComponent; MixerView {} }
+    Component { id: selectSoundViewComponent; SelectSoundView {} }
+    Component { id: tempoViewComponent; TempoView {} }
+    Component { id: scaleViewComponent; ScaleView {} }
+    Component { id: shakeMenuViewComponent; ShakeMenuView {} }
     Component { id: vaskBoltViewComponent; VaskBoltViewWithIos18 {} }
 
     readonly property string screenViewName: RootViewRules.screenView(root.conductor.screenType)

@@ -5,6 +5,8 @@
 #include "engine/AudioManager.h"
 
 #include <QObject>
+#include <QStringList>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -31,6 +33,11 @@ public:
     // Where a test saves a picture named `name` for a person to look at: inside TESSARUNE_SHOT_DIR, or empty
     // (save nothing) when that is not set.
     Q_INVOKABLE QString shotPath(const QString &name) const;
+    // The tests share one engine: a test file takes the engine properties it writes, in the order given, and
+    // puts them back when it is done, through their setters and in the same order (a handler may write a
+    // later one: lfoIndex before isLfoTimerRunning).
+    Q_INVOKABLE QVariantList snapshot(const QStringList &names) const;
+    Q_INVOKABLE void restore(const QVariantList &snapshot);
 
     // Set by the test main while its engine exists.
     static NQAudioManager *s_conductor;

@@ -102,6 +102,7 @@ TestCase {
 
     function test_viewsNotYetWrittenShowNothing() {
         const view = makeView(false)
+        view.views = ({})
         TestEngine.conductor.screenType = Navigation.ScreenType.tempo
         TestEngine.conductor.bottomPanel = Navigation.BottomPanel.mutes
         compare(layerNamed(view, "screenLayer").item, null)
