@@ -98,6 +98,7 @@ void TimePitch::prepare(double sampleRate)
     m_leaving = false;
     m_wetGain = 0.0f;
     m_dryPosition = 0;
+    m_dryCycle = ~std::uint64_t{0};
     m_streamTime = 0;
 }
 
@@ -122,11 +123,32 @@ void TimePitch::pullInput_RT(std::int64_t until, int smallestPull)
     }
 }
 
-void TimePitch::passDry_RT(StereoBlock &out, int frames)
+void TimePitch::passDry_RT(std::uint64_t cycle, StereoBlock &out, int frames)
 {
-    pullInput_RT(m_dryPosition + frames, 1);
-    m_ring.read_RT(m_dryPosition, out.left, out.right, frames);
-    m_dryPosition += frames;
+    // Asked twice in one cycle (the block that fades into or out of bypass), the dry frames are the same.
+    if (cycle != m_dryCycle) {
+        m_dryCycle = cycle;
+        m_dryStart = m_dryPosition;
+        pullInput_RT(m_dryPosition + frames, 1);
+        m_dryPosition += frames;
+    }
+    m_ring.read_RT(m_dryStart, out.left, out.right, frames);
+}
+
+void TimePitch::renderBypassed_RT(const RenderContext &ctx, StereoBlock &out)
+{
+    if (ctx.cycle != m_dryCycle) {
+        // From the stretcher, go to the live input as leaving it does; the fade hides the skipped look-ahead.
+        if (m_active)
+            m_dryPosition = m_ring.end();
+        m_streamTime = ctx.sampleTime + (m_ring.end() - m_dryPosition);
+    }
+    passDry_RT(ctx.cycle, out, ctx.frames);
+    // After the bypass the stretcher starts afresh, primed from the ring.
+    m_active = false;
+    m_priming = false;
+    m_leaving = false;
+    m_wetGain = 0.0f;
 }
 
 void TimePitch::applySettings_RT(const Settings &settings)
@@ -237,13 +259,13 @@ void TimePitch::process_RT(const RenderContext &ctx, StereoBlock &out)
 
     if (!m_stretcher) {
         m_streamTime = ctx.sampleTime;
-        passDry_RT(out, frames);
+        passDry_RT(ctx.cycle, out, frames);
         return;
     }
     if (!m_active) {
         if (neutral) {
             m_streamTime = ctx.sampleTime + (m_ring.end() - m_dryPosition);
-            passDry_RT(out, frames);
+            passDry_RT(ctx.cycle, out, frames);
             return;
         }
         startStretcher_RT(settingsFor(rate, cents), frames);
@@ -252,11 +274,11 @@ void TimePitch::process_RT(const RenderContext &ctx, StereoBlock &out)
         if (neutral) { // back before it was heard
             m_active = false;
             m_priming = false;
-            passDry_RT(out, frames);
+            passDry_RT(ctx.cycle, out, frames);
             return;
         }
         primeStep_RT();
-        passDry_RT(out, frames);
+        passDry_RT(ctx.cycle, out, frames);
         if (m_framesToDrop == 0 && m_dryPosition >= m_alignAt) {
             // Blocks longer than planned overshoot the point lined up with; drop what the dry sound played.
             m_framesToDrop = static_cast<int>(std::min<std::int64_t>(m_dryPosition - m_alignAt, kMaxBlockFrames));
@@ -277,14 +299,14 @@ void TimePitch::process_RT(const RenderContext &ctx, StereoBlock &out)
 
     const bool needDry = m_leaving || m_wetGain < 1.0f;
     if (needDry && m_leaving)
-        passDry_RT(*m_dry, frames); // first, so the stretcher reads what the live path pulled
+        passDry_RT(ctx.cycle, *m_dry, frames); // first, so the stretcher reads what the live path pulled
     renderStretched_RT(settingsFor(rate, cents), *m_wet, frames);
     if (!needDry) {
         out.copyFrom(*m_wet, frames);
         return;
     }
     if (!m_leaving)
-        passDry_RT(*m_dry, frames);
+        passDry_RT(ctx.cycle, *m_dry, frames);
 
     const float target = m_leaving ? 0.0f : 1.0f;
     const float step = (target > m_wetGain ? 1.0f : -1.0f) / static_cast<float>(kFadeFrames);

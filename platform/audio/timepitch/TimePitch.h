@@ -78,6 +78,10 @@ public:
 
 protected:
     void process_RT(const RenderContext &ctx, StereoBlock &out) override;
+    // Bypassed, the node plays its input live, read through its own ring, so the input is pulled once per
+    // cycle (the block that fades shares the dry frames of process_RT) and the ring stays continuous for
+    // the stretcher to prime from when it comes back.
+    void renderBypassed_RT(const RenderContext &ctx, StereoBlock &out) override;
 
 private:
     struct Settings
@@ -89,7 +93,7 @@ private:
     static Settings settingsFor(double rate, double cents);
 
     void pullInput_RT(std::int64_t until, int smallestPull);
-    void passDry_RT(StereoBlock &out, int frames);
+    void passDry_RT(std::uint64_t cycle, StereoBlock &out, int frames);
     void startStretcher_RT(const Settings &settings, int frames);
     void primeStep_RT();
     void applySettings_RT(const Settings &settings);
@@ -116,6 +120,8 @@ private:
     std::uint64_t m_ownCycle = kOwnCycleBit;
     std::int64_t m_streamTime = 0; // the input's sample time at the ring's end
     std::int64_t m_dryPosition = 0;
+    std::uint64_t m_dryCycle = ~std::uint64_t{0}; // cycle whose dry frames start at m_dryStart
+    std::int64_t m_dryStart = 0;
     int m_framesToDrop = 0;
     Settings m_primeSettings{1.0, 1.0, 0.0}; // held while priming, so the alignment worked out holds
     std::int64_t m_alignAt = 0;              // dry frame the stretcher's first kept frame lines up with
