@@ -109,11 +109,12 @@ void Delay::processHeld_RT(const StereoBlock &in, StereoBlock &out, int frames, 
         forSpans(read, [&](std::size_t at, int from, int n) { std::copy_n(line + at, n, taps + from); });
     }
 
-    // The one recursive stage, both channels side by side.
+    // The one recursive stage, both channels side by side; one multiply and one add on the recursion.
+    const float keep = 1.0f - lp;
     float lpL = m_lowPass[0], lpR = m_lowPass[1];
     for (int i = 0; i < frames; ++i) {
-        lpL += lp * (m_taps->left[i] - lpL);
-        lpR += lp * (m_taps->right[i] - lpR);
+        lpL = keep * lpL + lp * m_taps->left[i];
+        lpR = keep * lpR + lp * m_taps->right[i];
         m_back->left[i] = lpL;
         m_back->right[i] = lpR;
     }
