@@ -104,9 +104,10 @@ void MoogLadderFilter::process_RT(const RenderContext &ctx, StereoBlock &out)
         // Each stage's saturation is taken at its present state, which makes every stage linear for this
         // sample; the loop is then solved exactly (no unit delay), so tuning and resonance hold up high.
         // Stage n is y_n = (g t_(n-1) y_(n-1) + s_n) / D_n with D_n = 1 + g t_n, y_0 = u the loop's input.
-        // Written over the common denominators D_1 ... D_n, every stage is y_n = (alpha_n u + beta_n) rho_n,
-        // and u = x - k y_4 solves to one quotient: the per-sample recursion holds three divisions side by
-        // side and no chain through the stages.
+        // Written over the common denominators D_1 ... D_n, every stage is y_n = (alpha_n u + beta_n) / D_1..D_n,
+        // and u = x - k y_4 solves to A / E with E = P + k alpha_4, P = D_1..D_4. Then every y_n is a numerator
+        // over the one product P E: the per-sample recursion holds a single division and no chain through
+        // the stages.
         const Lanes t0 = saturationGain(x - k * s4);
         const Lanes gt0 = g * t0;
         const Lanes gt1 = g * saturationGain(s1);
@@ -125,17 +126,21 @@ void MoogLadderFilter::process_RT(const RenderContext &ctx, StereoBlock &out)
         const Lanes beta2 = s2 * d1 + gt1 * s1;
         const Lanes beta3 = s3 * d12 + gt2 * beta2;
         const Lanes beta4 = s4 * (d12 * d3) + gt3 * beta3;
-        const Lanes rho4 = 1.0f / product;
-        const Lanes u = (x * product - k * beta4) * (1.0f / (product + k * alpha4));
-
-        const Lanes y1 = (gt0 * u + s1) * (d2 * d34 * rho4);
-        const Lanes y2 = (alpha2 * u + beta2) * (d34 * rho4);
-        const Lanes y3 = (alpha3 * u + beta3) * (d4 * rho4);
-        const Lanes y4 = (alpha4 * u + beta4) * rho4;
-        s1 = 2.0f * y1 - s1;
-        s2 = 2.0f * y2 - s2;
-        s3 = 2.0f * y3 - s3;
-        s4 = 2.0f * y4 - s4;
+        // The loop input's saturation t0 comes last on the path from one sample to the next, so P E is
+        // written as P^2 + t0 (P k g^4 t1 t2 t3): t0 meets it through one multiply and one add.
+        const Lanes kLoop = (k * g) * (gt1 * (gt2 * gt3)) * product;
+        const Lanes e = product + k * alpha4;
+        const Lanes a = x * product - k * beta4;
+        const Lanes w = 2.0f / (product * product + t0 * kLoop); // twice: the states take 2 y_n
+        const Lanes twoY1 = (gt0 * a + s1 * e) * (d2 * d34) * w;
+        const Lanes twoY2 = (alpha2 * a + beta2 * e) * d34 * w;
+        const Lanes twoY3 = (alpha3 * a + beta3 * e) * d4 * w;
+        const Lanes twoY4 = (alpha4 * x + beta4) * product * w;
+        s1 = twoY1 - s1;
+        s2 = twoY2 - s2;
+        s3 = twoY3 - s3;
+        s4 = twoY4 - s4;
+        const Lanes y4 = 0.5f * twoY4;
         out.left[i] = y4[0];
         out.right[i] = y4[1];
     }
