@@ -52,11 +52,12 @@ void TimePitch::setOverlap(float overlap)
 
 int TimePitch::stretcherOptions()
 {
-    // R2: R3 costs several times more and misses the deadline at the sweep's end. The short window halves the
-    // stretcher's look-ahead and its worst blocks. Crisp transients reset phases on false detections within
-    // steady tones when it stretches time (a held sine came out 1.6 % off pitch with dips); mixed keeps the
-    // resets for percussive highs only. The pitch option only matters if the pitch scale ever leaves 1.
-    return RubberBandStretcher::OptionProcessRealTime | RubberBandStretcher::OptionEngineFaster
+    // R3 with its short window. R2 loses level on steady tones at many time ratios (a sine whose bins drift
+    // out of phase with each other, up to several dB down for good, at any of its window and transient
+    // options) and smears attacks when it stretches; R3 keeps both, and with the short window it costs less
+    // than R2 at most ratios, with no worse than about a fifth of a block's time at the worst. The transient
+    // option only matters to R2 and the pitch option only if the pitch scale ever leaves 1.
+    return RubberBandStretcher::OptionProcessRealTime | RubberBandStretcher::OptionEngineFiner
         | RubberBandStretcher::OptionThreadingNever | RubberBandStretcher::OptionWindowShort
         | RubberBandStretcher::OptionTransientsMixed | RubberBandStretcher::OptionPitchHighSpeed;
 }
@@ -77,7 +78,7 @@ void TimePitch::prepare(double sampleRate)
     m_stretcher->setMaxProcessSize(kMaxFeed);
     m_ring.allocate();
 
-    // R2 sizes its buffers for the time ratios it has met; meet both limits here, not on the render thread.
+    // The stretcher may size buffers for the time ratios it meets; meet both limits here, not on the render thread.
     m_feed->clear(kMaxFeed);
     const float *in[2] = {m_feed->left, m_feed->right};
     float *out[2] = {m_discard->left, m_discard->right};

@@ -4,7 +4,7 @@
 // plays upstream runs faster at rate 2, like tape.
 //
 // At rate 1 and pitch 0, its usual state, the input passes straight through: same samples, no latency. When a
-// setting leaves that state the node starts a Rubber Band stretcher (real-time, R2 engine), primes it with the
+// setting leaves that state the node starts a Rubber Band stretcher (real-time, R3 engine), primes it with the
 // input it already heard and reads a little ahead, so the stretched sound lines up with the dry one, then
 // cross-fades into it; coming back to neutral it cross-fades to the live input, which drops the stretcher's
 // look-ahead (tens of milliseconds) and leaves no latency behind.
@@ -13,8 +13,9 @@
 // (2 at +1200 cents), and the stretcher, always at a pitch scale of exactly 1, only stretches time by
 // speed / rate. At that pitch scale Rubber Band never builds its resampler, whose tables it would otherwise
 // rebuild (and at times grow) on every pitch change of a glide: that cost several milliseconds a block and
-// allocated on the render thread. Time ratios beyond what the stretcher handles cheaply (0.5 to 4) are held at
-// the limit and the reader skips or repeats input between feeds to keep the pull at rate x N.
+// allocated on the render thread. Time ratios beyond kMinTimeRatio to kMaxTimeRatio (past every setting the pad
+// box reaches) are held at the limit and the reader skips or repeats input between feeds to keep the pull at
+// rate x N.
 //
 // Entering the stretcher primes it with input already heard and drops its measured start delay, so that its
 // first frame lines up with the dry sound at a point a few blocks ahead. That priming is spread over those
@@ -67,8 +68,8 @@ public:
     void setOverlap(float overlap);
     float overlap() const { return m_overlap.load(std::memory_order_relaxed); }
 
-    static constexpr double kMinTimeRatio = 0.5;
-    static constexpr double kMaxTimeRatio = 4.0;
+    static constexpr double kMinTimeRatio = 0.1;
+    static constexpr double kMaxTimeRatio = 12.0;
 
     // Main thread: makes the stretcher and every buffer; measures the stretcher's start delay.
     void prepare(double sampleRate) override;

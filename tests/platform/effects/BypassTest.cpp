@@ -1,5 +1,5 @@
-// Bypass switched on and off mid-signal, for every kind of effect node: the switch is never heard as a click,
-// and nothing heard before the bypass comes back after it.
+// Bypass switched on and off mid-signal, for every kind of node: the switch is never heard as a click, and
+// nothing an effect heard before the bypass comes back after it.
 
 #include "EffectTestSupport.h"
 
@@ -7,6 +7,8 @@
 #include "platform/audio/effects/Delay.h"
 #include "platform/audio/effects/MoogLadderFilter.h"
 #include "platform/audio/effects/Reverb.h"
+#include "platform/audio/generators/TableOscillator.h"
+#include "platform/audio/Mixer.h"
 #include "platform/audio/timepitch/TimePitch.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +45,7 @@ struct BypassCase
 {
     const char *what;
     std::function<std::shared_ptr<Node>(std::shared_ptr<Node>)> make;
+    bool playsItsInput = true; // a generator plays its own sound, stopped by the bypass
 };
 
 std::shared_ptr<Node> timePitch(std::shared_ptr<Node> input, float cents)
@@ -64,6 +67,16 @@ const BypassCase kCases[] = {
     {"delay", [](auto in) { return std::make_shared<Delay>(in, 0.375f, 50.0f, 15000.0f, 50.0f); }},
     {"time-pitch, neutral", [](auto in) { return timePitch(in, 0.0f); }},
     {"time-pitch, +700 cents", [](auto in) { return timePitch(in, 700.0f); }},
+    {"fader", [](auto in) { return std::make_shared<Fader>(in, 0.8f); }},
+    {"mixer", [](auto in) { return std::make_shared<Mixer>(std::vector<std::shared_ptr<Node>>{in}, 0.8f); }},
+    {"oscillator",
+     [](auto) {
+         const PitchedOscillator::Settings tone{110.0f, 0.3f};
+         auto oscillator = std::make_shared<TableOscillator>(Wavetable::sine(), tone);
+         oscillator->start();
+         return oscillator;
+     },
+     false},
 };
 
 constexpr double kBypassOn = 1.0;  // s
@@ -95,6 +108,8 @@ TEST(NodeBypass, SwitchesWithoutAStepAndForgetsWhatCameBefore)
         EXPECT_LE(largestStep(steady.left, frameAt(0.5), steady.left.size()), 1.5f * ownStep);
 
         // A tone that stops as the bypass starts: once the node is back, nothing of it is heard.
+        if (!c.playsItsInput)
+            continue;
         const Rendered stopped = renderWithBypass(c, [&](std::int64_t t) {
             return t < static_cast<std::int64_t>(frameAt(kBypassOn)) ? tone(t) : 0.0f;
         });
