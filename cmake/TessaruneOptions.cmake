@@ -20,6 +20,15 @@ function(tessarune_dsp_library target)
     $<$<CONFIG:Release,RelWithDebInfo>:-O3> -fno-math-errno -fno-trapping-math)
 endfunction()
 
+# Fuzz builds (clang only): every target carries libFuzzer's coverage hooks; tests/fuzz links the fuzzer.
+option(TESSARUNE_FUZZ "Build the fuzz targets with libFuzzer (clang)" OFF)
+if(TESSARUNE_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "TESSARUNE_FUZZ needs clang")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # tessarune_test(NAME LABEL [OWN_MAIN] SOURCES... LIBS ...): one GoogleTest executable registered with CTest.
 # The label (platform, engine, shell, ...) picks which tests the ThreadSanitizer run takes. OWN_MAIN is for
 # tests that need a Qt application object before the first test runs.
@@ -45,4 +54,26 @@ function(tessarune_bench name)
   if(NOT B_OWN_MAIN)
     target_link_libraries(${name} PRIVATE benchmark::benchmark_main)
   endif()
+endfunction()
+
+# tessarune_qmllint(NAME FILES... DEPENDS targets...): qmllint over QML files against the modules of this build,
+# part of every build: any warning (an unknown property, unqualified access, a missing import) fails it.
+find_program(TESSARUNE_QMLLINT qmllint HINTS /usr/lib/qt6/bin REQUIRED)
+function(tessarune_qmllint name)
+  cmake_parse_arguments(L "" "" "FILES;DEPENDS" ${ARGN})
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${TESSARUNE_QMLLINT} -I ${CMAKE_BINARY_DIR}/qml ${L_FILES}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${L_FILES} ${L_DEPENDS}
+    COMMENT "qmllint ${name}"
+    VERBATIM)
+  add_custom_target(${name} ALL DEPENDS ${stamp})
+endfunction()
+
+# tessarune_qmllint_module(TARGET): Qt's own lint of a QML module (its files, resources and imports), made part of
+# every build.
+function(tessarune_qmllint_module target)
+  add_custom_target(${target}_lint ALL)
+  add_dependencies(${target}_lint ${target}_qmllint)
 endfunction()

@@ -1,0 +1,37 @@
+#pragma once
+// The QML tests' engine: one NQAudioManager on the offline device for the whole run, reached typed as
+// TestEngine.conductor (import Tessarune.Testing), so the test files pass qmllint like the app's own.
+
+#include "engine/AudioManager.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+class TestEngine : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(NQAudioManager *conductor READ conductor CONSTANT)
+
+public:
+    static TestEngine *create(QQmlEngine *, QJSEngine *) { return new TestEngine; }
+
+    NQAudioManager *conductor() const { return s_conductor; }
+    // Renders frames on the offline device and hands the sequencer events to the note callback.
+    Q_INVOKABLE void render(int frames);
+    // As render, and gives the loudest sample of what the device played.
+    Q_INVOKABLE double renderPeak(int frames);
+    // Waits for the touch notes still on the global queue: one that lands after the last finger lifted
+    // opens the lead's gate again.
+    Q_INVOKABLE void finishTouchNotes();
+    // Where a test saves a picture named `name` for a person to look at: inside TESSARUNE_SHOT_DIR, or empty
+    // (save nothing) when that is not set.
+    Q_INVOKABLE QString shotPath(const QString &name) const;
+
+    // Set by the test main while its engine exists.
+    static NQAudioManager *s_conductor;
+};
