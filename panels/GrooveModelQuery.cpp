@@ -1,7 +1,7 @@
 #include "panels/GrooveModelQuery.h"
 
 GrooveModelQuery::GrooveModelQuery(QObject *parent)
-    : QAbstractListModel(parent)
+    : QObject(parent)
 {
 }
 
@@ -23,12 +23,16 @@ void GrooveModelQuery::setModelContext(tessarune::store::ModelContext *context)
 
 void GrooveModelQuery::reload()
 {
-    const int before = count();
-    beginResetModel();
     m_models = m_query ? grooveModels(*m_query) : std::vector<GrooveModel>{};
-    endResetModel();
-    if (count() != before)
-        emit countChanged();
+    emit recordsChanged();
+}
+
+QStringList GrooveModelQuery::names() const
+{
+    QStringList names;
+    for (const GrooveModel &model : m_models)
+        names << model.name();
+    return names;
 }
 
 const GrooveModel *GrooveModelQuery::grooveAt(int row) const
@@ -40,22 +44,4 @@ bool GrooveModelQuery::deleteGroove(int row)
 {
     const GrooveModel *model = grooveAt(row);
     return model && m_context && m_context->deleteRecord(model->id());
-}
-
-int GrooveModelQuery::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : count();
-}
-
-QVariant GrooveModelQuery::data(const QModelIndex &index, int role) const
-{
-    const GrooveModel *model = grooveAt(index.row());
-    if (!model || index.column() != 0 || role != NameRole)
-        return {};
-    return model->name();
-}
-
-QHash<int, QByteArray> GrooveModelQuery::roleNames() const
-{
-    return {{NameRole, "name"}};
 }

@@ -74,9 +74,11 @@ protected:
 
     void deleteNamed(const QString &name)
     {
-        for (const auto &record : store->mainContext().fetchAll())
-            if (GrooveModel::fromRecord(record)->name() == name)
+        for (const auto &record : store->mainContext().fetchAll()) {
+            if (GrooveModel::fromRecord(record)->name() == name) {
                 ASSERT_TRUE(store->mainContext().deleteRecord(record.id));
+            }
+        }
     }
 
     QTemporaryDir dir;
