@@ -5,6 +5,7 @@
 #include "panels/GrooveModelQuery.h"
 #include "panels/GroovePlacement.h"
 #include "panels/UserGrooveSave.h"
+#include "platform/dispatch/Clock.h"
 
 #include <QPointer>
 #include <QQmlEngine>
@@ -72,13 +73,10 @@ void GrooveLibrary::saveUserGroove(NQAudioManager *conductor, tessarune::store::
     // still make two names.
     Groove groove = currentGroove(*conductor);
     QPointer<tessarune::store::ModelContext> target(context);
-    QMetaObject::invokeMethod(
-        context,
-        [target, groove = std::move(groove)]() mutable {
-            if (!target)
-                return;
-            QSettings defaults;
-            ::saveUserGroove(std::move(groove), *target, defaults);
-        },
-        Qt::QueuedConnection);
+    conductor->clock().post([target, groove = std::move(groove)]() mutable {
+        if (!target)
+            return;
+        QSettings defaults;
+        ::saveUserGroove(std::move(groove), *target, defaults);
+    });
 }

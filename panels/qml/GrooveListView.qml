@@ -65,6 +65,22 @@ Item {
         TapHandler { onTapped: grooveName.tapped() }
     }
 
+    // A vertical scroll of left-aligned rows, the block centred in its width.
+    component GrooveScroll: Flickable {
+        id: scroll
+        default property alias rows: rowColumn.data
+        clip: true
+        contentWidth: width
+        contentHeight: rowColumn.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollIndicator.vertical: ScrollIndicator { active: scroll.moving || scroll.contentHeight > scroll.height }
+        Column {
+            id: rowColumn
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 8
+        }
+    }
+
     component EditImage: SystemImage {
         implicitWidth: TextStyles.title
         implicitHeight: TextStyles.title
@@ -84,7 +100,7 @@ Item {
             Layout.rightMargin: 70
             spacing: 8
 
-            Item { Layout.fillWidth: true; Layout.preferredWidth: 0 }
+            Item { Layout.preferredWidth: 8 } // flexible space; the scrolling lists take what is left
 
             ColumnLayout {
                 objectName: "factoryColumn"
@@ -93,33 +109,32 @@ Item {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 spacing: 8
-                Title { text: "Grooves:" }
-                ListView {
-                    objectName: "factoryList"
+                Title { text: "Grooves:"; Layout.alignment: Qt.AlignHCenter }
+                GrooveScroll {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    clip: true
-                    spacing: 8
-                    model: root.factoryEntries
-                    ScrollIndicator.vertical: ScrollIndicator { active: true }
-                    delegate: GrooveName {
-                        required property var modelData
-                        required property int index
-                        objectName: "factoryGroove" + index
-                        text: modelData.name
-                        onTapped: modelData.place()
+                    Repeater {
+                        objectName: "factoryList"
+                        model: root.factoryEntries
+                        delegate: GrooveName {
+                            required property var modelData
+                            required property int index
+                            objectName: "factoryGroove" + index
+                            text: modelData.name
+                            onTapped: modelData.place()
+                        }
                     }
                 }
             }
 
-            Item { Layout.fillWidth: true; Layout.preferredWidth: 0 }
+            Item { Layout.preferredWidth: 8 } // flexible space; the scrolling lists take what is left
 
             ColumnLayout {
                 objectName: "slotColumn"
                 Layout.alignment: Qt.AlignTop
                 Layout.margins: 16
                 spacing: 8
-                Title { text: "Slot:" }
+                Title { text: "Slot:"; Layout.alignment: Qt.AlignHCenter }
                 // 1 2 3 over 4 5 6.
                 GridLayout {
                     columns: 3
@@ -136,7 +151,7 @@ Item {
                 }
             }
 
-            Item { Layout.fillWidth: true; Layout.preferredWidth: 0 }
+            Item { Layout.preferredWidth: 8 } // flexible space; the scrolling lists take what is left
 
             ColumnLayout {
                 objectName: "userColumn"
@@ -146,6 +161,7 @@ Item {
                 Layout.preferredWidth: 1
                 spacing: 8
                 RowLayout {
+                    Layout.alignment: Qt.AlignHCenter
                     spacing: 8
                     EditImage {
                         objectName: "editButton"
@@ -155,37 +171,36 @@ Item {
                     // An unseen twin of the edit button keeps the title centred over the list.
                     EditImage { opacity: 0 }
                 }
-                ListView {
-                    objectName: "userList"
+                GrooveScroll {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    clip: true
-                    spacing: 8
-                    model: root.userEntries
-                    ScrollIndicator.vertical: ScrollIndicator { active: true }
-                    delegate: RowLayout {
-                        id: userRow
-                        required property var modelData
-                        spacing: 8
-                        SystemImage {
-                            objectName: "deleteButton" + userRow.modelData.row
-                            visible: userRow.modelData.library.editUserGrooves
-                            implicitWidth: TextStyles.title
-                            implicitHeight: TextStyles.title
-                            name: "trash.circle"
-                            color: NamedColors.red
-                            TapHandler { onTapped: userRow.modelData.remove() }
-                        }
-                        GrooveName {
-                            objectName: "userGroove" + userRow.modelData.row
-                            text: userRow.modelData.name
-                            onTapped: userRow.modelData.place()
+                    Repeater {
+                        objectName: "userList"
+                        model: root.userEntries
+                        delegate: RowLayout {
+                            id: userRow
+                            required property var modelData
+                            spacing: 8
+                            SystemImage {
+                                objectName: "deleteButton" + userRow.modelData.row
+                                visible: userRow.modelData.library.editUserGrooves
+                                implicitWidth: TextStyles.title
+                                implicitHeight: TextStyles.title
+                                name: "trash.circle"
+                                color: NamedColors.red
+                                TapHandler { onTapped: userRow.modelData.remove() }
+                            }
+                            GrooveName {
+                                objectName: "userGroove" + userRow.modelData.row
+                                text: userRow.modelData.name
+                                onTapped: userRow.modelData.place()
+                            }
                         }
                     }
                 }
             }
 
-            Item { Layout.fillWidth: true; Layout.preferredWidth: 0 }
+            Item { Layout.preferredWidth: 8 } // flexible space; the scrolling lists take what is left
         }
 
         RowLayout {

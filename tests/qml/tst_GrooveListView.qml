@@ -37,7 +37,7 @@ TestCase {
 
     function patterns() { return JSON.stringify(conductor.channelsPatternsArr) }
     function userNames(view) {
-        tryCompare(findChild(view, "userList"), "count", view.userGrooves.count)
+        compare(findChild(view, "userList").count, view.userGrooves.count)
         return view.userGrooves.names
     }
 
