@@ -121,6 +121,16 @@ TestCase {
         compare(JSON.stringify(conductor.channelsPatternsArr.slice(0, 6)), JSON.stringify(JSON.parse(saved).slice(0, 6)))
     }
 
+    function test_twoQuickSavesMakeTwoNames() {
+        const view = makeLibrary()
+        const before = view.userGrooves.count
+        tap(view, "saveButton0")
+        tap(view, "saveButton0")
+        tryCompare(view.userGrooves, "count", before + 2)
+        const names = view.userGrooves.names
+        verify(names[before] !== names[before + 1], names)
+    }
+
     function test_onlyTheSaveUnderThePlayingSlotShows() {
         const view = makeLibrary()
         for (const playing of [0, 2, 5]) {
