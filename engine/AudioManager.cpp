@@ -1,6 +1,7 @@
 // Engine construction in its start-up order, navigation and stopping the performance.
 
 #include "engine/AudioManager.h"
+#include "engine/Conductor.h"
 #include "engine/Console.h"
 #include "engine/RecordManager.h"
 #include "engine/model/GrooveManager.h"
@@ -44,6 +45,7 @@ NQAudioManager::NQAudioManager(const EngineOptions &options, QObject *parent)
     , m_anchor(std::make_shared<Anchor>(Anchor{this}))
     , m_weakAnchor(m_anchor)
 {
+    Conductor::engineMade(this);
     if (m_options.resourcesDirectory.isEmpty())
         m_options.resourcesDirectory = tessarune::resourceDirectory();
     if (m_options.documentsDirectory.isEmpty())
@@ -112,6 +114,7 @@ NQAudioManager::NQAudioManager(const EngineOptions &options, QObject *parent)
 
 NQAudioManager::~NQAudioManager()
 {
+    Conductor::engineGone(this);
     // Work of other threads holds the engine only through the anchor: wait until none does, then go.
     std::weak_ptr<Anchor> probe = m_anchor;
     m_anchor.reset();
