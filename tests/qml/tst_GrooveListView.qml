@@ -45,6 +45,11 @@ TestCase {
     readonly property var psyChannel2: [[1, 1, 1, 1], [1, 1, 1, 1], [1, 1, 1, 1], [1, 1, 1, 1]]
     readonly property var factoryLead: [[1, 0, 0, 1], [0, 0, 1, 0], [1, 0, 0, 1], [1, 0, 1, 0]]
 
+    function cleanupTestCase() {
+        wait(0) // the last test's views go
+        TestEngine.releaseImageTextures(testCase.Window.window)
+    }
+
     function init() {
         conductor.setGroove(0)
         conductor.screenType = Navigation.ScreenType.grooveList

@@ -52,6 +52,11 @@ TestCase {
 
     function allFalse(length) { return JSON.stringify(new Array(length).fill(false)) }
 
+    function cleanupTestCase() {
+        wait(0) // the last test's views go
+        TestEngine.releaseImageTextures(testCase.Window.window)
+    }
+
     function init() {
         conductor.setGroove(0)
         conductor.screenType = Navigation.ScreenType.grid
