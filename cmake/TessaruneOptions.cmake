@@ -11,6 +11,15 @@ elseif(TESSARUNE_SANITIZE)
   message(FATAL_ERROR "TESSARUNE_SANITIZE must be empty, address or thread")
 endif()
 
+# Fuzz builds (clang only): every target carries libFuzzer's coverage hooks; tests/fuzz links the fuzzer.
+option(TESSARUNE_FUZZ "Build the fuzz targets with libFuzzer (clang)" OFF)
+if(TESSARUNE_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "TESSARUNE_FUZZ needs clang")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # tessarune_test(NAME LABEL [OWN_MAIN] SOURCES... LIBS ...): one GoogleTest executable registered with CTest.
 # The label (platform, engine, shell, ...) picks which tests the ThreadSanitizer run takes. OWN_MAIN is for
 # tests that need a Qt application object before the first test runs.

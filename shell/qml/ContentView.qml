@@ -1,6 +1,7 @@
 import QtQuick
 import Tessarune.Engine
 import Tessarune.Panels
+import Tessarune.Performance
 import Tessarune.Shell
 
 // Root view: eight layers over the engine's navigation state, back to front. The views of the layers are
@@ -14,11 +15,13 @@ Item {
     // engine. A name without a view shows nothing.
     property var views: ({
         "GrooveListView": grooveListViewComponent,
-        "SelectGrooveView": selectGrooveViewComponent
+        "SelectGrooveView": selectGrooveViewComponent,
+        "VaskBoltViewWithIos18": vaskBoltViewComponent
     })
 
     Component { id: grooveListViewComponent; GrooveListView {} }
     Component { id: selectGrooveViewComponent; SelectGrooveView {} }
+    Component { id: vaskBoltViewComponent; VaskBoltViewWithIos18 {} }
 
     readonly property string screenViewName: RootViewRules.screenView(root.conductor.screenType)
     readonly property string bottomViewName: RootViewRules.bottomView(root.conductor.bottomPanel)
@@ -51,6 +54,7 @@ Item {
         active: root.showsGridBackdrop
         component: root.viewNamed("GridView")
         opacity: root.conductor.makeContentDark ? 0.5 : 1
+        ContentDarkening on opacity {}
     }
 
     // 3. The touch surface, always there.
@@ -88,6 +92,7 @@ Item {
         height: implicitHeight
         component: root.viewNamed("MenuRow")
         opacity: root.conductor.makeContentDark ? 0.8 : 1
+        ContentDarkening on opacity {}
     }
 
     // 6. The current screen.

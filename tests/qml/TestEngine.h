@@ -28,6 +28,14 @@ public:
     // texture whose image left the pixmap cache only at the window's next frame, and a test window draws none
     // after its last test, so LeakSanitizer would report them. For a test file's cleanupTestCase.
     Q_INVOKABLE void releaseImageTextures(QQuickWindow *window);
+    // As render, and gives the loudest sample of what the device played.
+    Q_INVOKABLE double renderPeak(int frames);
+    // Waits for the touch notes still on the global queue: one that lands after the last finger lifted
+    // opens the lead's gate again.
+    Q_INVOKABLE void finishTouchNotes();
+    // Where a test saves a picture named `name` for a person to look at: inside TESSARUNE_SHOT_DIR, or empty
+    // (save nothing) when that is not set.
+    Q_INVOKABLE QString shotPath(const QString &name) const;
 
     // Set by the test main while its engine exists.
     static NQAudioManager *s_conductor;
