@@ -21,6 +21,8 @@ Item {
         "TempoView": tempoViewComponent,
         "ScaleView": scaleViewComponent,
         "ShakeMenuView": shakeMenuViewComponent,
+        "GrooveListView": grooveListViewComponent,
+        "SelectGrooveView": selectGrooveViewComponent,
         "VaskBoltViewWithIos18": vaskBoltViewComponent
     })
 
@@ -31,6 +33,8 @@ Item {
     Component { id: tempoViewComponent; TempoView {} }
     Component { id: scaleViewComponent; ScaleView {} }
     Component { id: shakeMenuViewComponent; ShakeMenuView {} }
+    Component { id: grooveListViewComponent; GrooveListView {} }
+    Component { id: selectGrooveViewComponent; SelectGrooveView {} }
     Component { id: vaskBoltViewComponent; VaskBoltViewWithIos18 {} }
 
     readonly property string screenViewName: RootViewRules.screenView(root.conductor.screenType)

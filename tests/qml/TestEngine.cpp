@@ -18,6 +18,14 @@ void TestEngine::render(int frames)
     s_conductor->deliverSequencerEvents();
 }
 
+void TestEngine::releaseImageTextures(QQuickWindow *window)
+{
+    if (!window)
+        return;
+    window->releaseResources(); // empties the pixmap cache of images no item shows
+    window->grabWindow();       // one frame, which deletes their textures
+}
+
 void TestEngine::finishTouchNotes()
 {
     tessarune::GlobalQueue::shared().waitIdle();

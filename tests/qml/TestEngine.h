@@ -5,6 +5,7 @@
 #include "engine/AudioManager.h"
 
 #include <QObject>
+#include <QQuickWindow>
 #include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -25,6 +26,10 @@ public:
     NQAudioManager *conductor() const { return s_conductor; }
     // Renders frames on the offline device and hands the sequencer events to the note callback.
     Q_INVOKABLE void render(int frames);
+    // Lets go of the textures of the images `window` has shown, before it goes away: Qt 6.4 deletes a
+    // texture whose image left the pixmap cache only at the window's next frame, and a test window draws none
+    // after its last test, so LeakSanitizer would report them. For a test file's cleanupTestCase.
+    Q_INVOKABLE void releaseImageTextures(QQuickWindow *window);
     // As render, and gives the loudest sample of what the device played.
     Q_INVOKABLE double renderPeak(int frames);
     // Waits for the touch notes still on the global queue: one that lands after the last finger lifted
