@@ -1,5 +1,6 @@
 import QtQuick
 import Tessarune.Engine
+import Tessarune.Panels
 import Tessarune.Performance
 import Tessarune.Shell
 
@@ -19,10 +20,28 @@ Item {
         "LeftColumn": leftColumnComponent,
         "RightColumn": rightColumnComponent,
         "GateView": gateViewComponent,
-        "MutesView": mutesViewComponent
+        "MutesView": mutesViewComponent,
+        "FxView": fxViewComponent,
+        "BottomFxView": bottomFxViewComponent,
+        "MixerView": mixerViewComponent,
+        "SelectSoundView": selectSoundViewComponent,
+        "TempoView": tempoViewComponent,
+        "ScaleView": scaleViewComponent,
+        "ShakeMenuView": shakeMenuViewComponent,
+        "GrooveListView": grooveListViewComponent,
+        "SelectGrooveView": selectGrooveViewComponent
     })
 
     Component { id: gridViewComponent; GridView {} }
+    Component { id: fxViewComponent; FxView {} }
+    Component { id: bottomFxViewComponent; BottomFxView {} }
+    Component { id: mixerViewComponent; MixerView {} }
+    Component { id: selectSoundViewComponent; SelectSoundView {} }
+    Component { id: tempoViewComponent; TempoView {} }
+    Component { id: scaleViewComponent; ScaleView {} }
+    Component { id: shakeMenuViewComponent; ShakeMenuView {} }
+    Component { id: grooveListViewComponent; GrooveListView {} }
+    Component { id: selectGrooveViewComponent; SelectGrooveView {} }
     Component { id: vaskBoltViewComponent; VaskBoltViewWithIos18 {} }
     Component { id: menuRowComponent; MenuRow {} }
     Component { id: leftColumnComponent; LeftColumn {} }
