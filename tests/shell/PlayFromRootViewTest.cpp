@@ -80,6 +80,12 @@ TEST_F(PlayFromRootView, TappingPlayStartsTheGrooveOnItsGridFromTheFirstBeat)
     ASSERT_FALSE(expected.empty());
     const std::vector<float> heard = renderTapped(conductor.drumsOutput(), 8 * kBeat);
     EXPECT_EQ(enginetest::onsets(heard), expected);
+
+    // Qt 6.4 deletes the texture of an image that left the pixmap cache only at the window's next frame: let
+    // go of the view, empty the cache and draw one more, so nothing the icons used outlives the window.
+    made.reset();
+    window.releaseResources();
+    window.grabWindow();
 }
 
 } // namespace
