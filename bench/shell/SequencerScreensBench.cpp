@@ -6,7 +6,7 @@
 #include "platform/audio/OutputTap.h"
 #include "platform/system/ConsoleLine.h"
 #include "platform/ui/OutputPlot.h"
-#include "shell/StepHighlight.h"
+#include "sequencerviews/StepHighlight.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>

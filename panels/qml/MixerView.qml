@@ -1,8 +1,10 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tessarune.Engine
-import Tessarune.Ui
 import Tessarune.Panels
+import Tessarune.SequencerViews
+import Tessarune.Ui
 
 // The mixer screen: the pattern strip, the step editor (or the sound list), the six drum-channel strips,
 // and four knobs at the sides for the lead and drum volumes, the drum reverb and the drum filter.
@@ -41,13 +43,9 @@ Item {
                 onClicked: root.conductor.screenType = Navigation.ScreenType.grid
             }
             Item { Layout.preferredWidth: 8 }
-            // PENDING: the pattern strip, one PatternButtonView (size 20) per pattern 0 to patternsCount - 1 in
-            // a sideways scroll with 40 between them, once the step-sequencer screens provide it.
-            PendingView {
-                objectName: "patternStrip"
-                viewName: "PatternButtonView x " + root.conductor.patternsCount
+            PatternStrip {
+                conductor: root.conductor
                 Layout.fillWidth: true
-                Layout.preferredHeight: 40
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
             }
@@ -85,11 +83,10 @@ Item {
                 }
             }
 
-            // PENDING: SeqButtonsView, the step editor of the selected channel, inset by 4 at the top and bottom.
-            PendingView {
+            SeqButtonsView {
                 objectName: "stepEditor"
                 visible: !root.showSoundList
-                viewName: "SeqButtonsView"
+                conductor: root.conductor
                 anchors.fill: parent
                 anchors.topMargin: 4
                 anchors.bottomMargin: 4
@@ -106,19 +103,23 @@ Item {
             spacing: 8
             Component.onCompleted: SliderAppearance.setThumbImageResource("sliderHeadLandScape")
 
-            Item { Layout.fillWidth: true }
-            // PENDING: one VerticalBar per drum channel 0 to 5 (channelNumber c, showSoundList bound both ways
-            // to root.showSoundList), once the step-sequencer screens provide it.
+            // The strips and the spaces at either end share the row equally.
+            Item { Layout.fillWidth: true; Layout.preferredWidth: 1 }
             Repeater {
                 model: 6
-                delegate: PendingView {
+                delegate: VerticalBar {
                     required property int index
-                    viewName: "VerticalBar " + index
-                    Layout.preferredWidth: 60
+                    objectName: "channelStrip" + index
+                    conductor: root.conductor
+                    channelNumber: index
+                    showSoundList: root.showSoundList
+                    onShowSoundListEdited: value => root.showSoundList = value
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                     Layout.fillHeight: true
                 }
             }
-            Item { Layout.fillWidth: true }
+            Item { Layout.fillWidth: true; Layout.preferredWidth: 1 }
         }
     }
 

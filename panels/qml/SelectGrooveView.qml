@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tessarune.Engine
 import Tessarune.Panels
+import Tessarune.SequencerViews
 import Tessarune.Ui
 
 // The groove chooser, the bottom panel `groove`: the six slots between the close and library buttons, and
@@ -12,9 +13,6 @@ Item {
 
     required property NQAudioManager conductor
     property ModelContext modelContext: GrooveStore.modelContext
-    // One drum channel's mute and side-chain buttons, given by the root view; each is made with `modelData`
-    // holding `conductor` and `channel` (0-5).
-    property Component channelButtons: null
 
     readonly property var slotEntries: root.entries(6, slot => ({ conductor: root.conductor, slot: slot }))
     readonly property var channelEntries: root.entries(6, channel => ({ conductor: root.conductor, channel: channel }))
@@ -33,7 +31,7 @@ Item {
     Component.onCompleted: root.scale = 1
     Behavior on scale { NumberAnimation { duration: 350; easing.type: Easing.InOutQuad } }
 
-    Component.onDestruction: root.conductor.activeChannelsSideChainArr = [false, false, false, false, false, false, false]
+    Component.onDestruction: SequencerViewActions.clearSideChains(root.conductor)
 
     ColumnLayout {
         id: content
@@ -87,7 +85,7 @@ Item {
             Layout.fillWidth: true
             Layout.leftMargin: 60
             Layout.rightMargin: 60
-            Layout.bottomMargin: 8
+            Layout.topMargin: 8
             spacing: 8
 
             Item { Layout.fillWidth: true }
@@ -109,8 +107,13 @@ Item {
                 }
             }
             Repeater {
-                model: root.channelButtons ? root.channelEntries : []
-                delegate: root.channelButtons
+                model: root.channelEntries
+                delegate: ChanelButtonsView {
+                    required property var modelData
+                    objectName: "channelButtons" + modelData.channel
+                    conductor: modelData.conductor
+                    channelNumber: modelData.channel
+                }
             }
             Item { Layout.fillWidth: true }
         }

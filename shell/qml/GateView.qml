@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tessarune.Engine
+import Tessarune.SequencerViews
 import Tessarune.Shell
 import Tessarune.Ui
 
@@ -35,30 +36,9 @@ Item {
                 onClicked: root.conductor.screenType = Navigation.ScreenType.grid
             }
 
-            Flickable {
-                objectName: "patternStrip"
+            PatternStrip {
+                conductor: root.conductor
                 Layout.fillWidth: true
-                Layout.preferredHeight: strip.height
-                contentWidth: strip.width
-                contentHeight: strip.height
-                flickableDirection: Flickable.HorizontalFlick
-                boundsBehavior: Flickable.StopAtBounds
-                clip: true
-
-                Row {
-                    id: strip
-                    spacing: 40
-                    Repeater {
-                        model: root.conductor.patternsCount
-                        PatternButtonView {
-                            required property int index
-                            conductor: root.conductor
-                            size: 20
-                            patternIndex: index
-                            pattern: ScreenActions.rhythmPattern(index)
-                        }
-                    }
-                }
             }
 
             Item { Layout.preferredWidth: 8 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Tessarune.Engine
+import Tessarune.SequencerViews
 import Tessarune.Shell
 import Tessarune.Ui
 

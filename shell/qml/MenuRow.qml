@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Tessarune.Engine
+import Tessarune.SequencerViews
 import Tessarune.Shell
 
 // The top menu: TEMPO, SCALE, SOUND, GROOVE, BOX and, on a phone or tablet, SHAKE, spread evenly between
@@ -24,7 +25,7 @@ Item {
         MenuButton {
             objectName: "tempoButton"
             title: "TEMPO"
-            value: ScreenActions.wholeNumberText(root.conductor.tempo)
+            value: SequencerViewActions.wholeNumberText(root.conductor.tempo)
             active: root.conductor.screenType === Navigation.ScreenType.tempo
             onTapped: Transaction.withAnimation(() => ScreenActions.screenToggle(root.conductor, Navigation.ScreenType.tempo))
         }
@@ -41,7 +42,7 @@ Item {
         MenuButton {
             objectName: "soundButton"
             title: "SOUND"
-            value: ScreenActions.wholeNumberText(root.conductor.soloSoundIndex)
+            value: SequencerViewActions.wholeNumberText(root.conductor.soloSoundIndex)
             active: root.conductor.bottomPanel === Navigation.BottomPanel.fx
             onTapped: Transaction.withAnimation(() => {
                 ScreenActions.screenReset(root.conductor)

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tessarune.Engine
+import Tessarune.SequencerViews
 import Tessarune.Shell
 
 // The mutes panel: the six drum channels' mute buttons and side-chain toggles in a row along the bottom.
@@ -26,7 +27,7 @@ Item {
         duration: Transaction.defaultDuration
         easing.type: Easing.InOutQuad
     }
-    Component.onDestruction: ScreenActions.clearSideChains(root.conductor)
+    Component.onDestruction: SequencerViewActions.clearSideChains(root.conductor)
 
     RowLayout {
         id: row

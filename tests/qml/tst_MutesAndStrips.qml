@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Tessarune.Engine
+import Tessarune.SequencerViews
 import Tessarune.Shell
 import Tessarune.Testing
 

@@ -14,7 +14,7 @@
 
 #include "engine/AudioManager.h"
 
-namespace shell {
+namespace sequencerviews {
 class PlayHeadTracker;
 }
 
@@ -46,18 +46,18 @@ signals:
     void isActiveChanged();
 
 private:
-    friend class shell::PlayHeadTracker;
+    friend class sequencerviews::PlayHeadTracker;
     void setActive(bool active);
     void reattach();
 
-    QPointer<shell::PlayHeadTracker> m_tracker;
+    QPointer<sequencerviews::PlayHeadTracker> m_tracker;
     QPointer<NQAudioManager> m_engine;
     int m_row = -1;
     int m_index = -1;
     bool m_isActive = false;
 };
 
-namespace shell {
+namespace sequencerviews {
 
 class PlayHeadTracker : public QObject
 {
@@ -81,4 +81,4 @@ private:
     QList<StepHighlight *> m_lit;
 };
 
-} // namespace shell
+} // namespace sequencerviews

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Tessarune.Engine
-import Tessarune.Shell
+import Tessarune.SequencerViews
 import Tessarune.Ui
 
 // A channel's volume, 0 to 127, as an upright slider with its minimum at the bottom, over `sliderHeight`.
@@ -13,7 +13,7 @@ Slider {
     property int channelNumber: 0
     property real sliderHeight: 100
     // As thick as its thumb.
-    readonly property real thickness: 28
+    readonly property real thickness: Math.max(28, root.handle ? root.handle.implicitHeight : 0)
 
     readonly property bool selected: root.conductor.selectedChannel === root.channelNumber
     readonly property color tint: Qt.rgba(NamedColors.cyan.r, NamedColors.cyan.g, NamedColors.cyan.b,
@@ -31,7 +31,7 @@ Slider {
     }
     padding: 0
 
-    onMoved: ScreenActions.setVolume(root.conductor, root.channelNumber, root.value)
+    onMoved: SequencerViewActions.setVolume(root.conductor, root.channelNumber, root.value)
     // An edit starts or ends.
     onPressedChanged: root.conductor.selectedChannel = root.channelNumber
 
@@ -54,13 +54,11 @@ Slider {
         }
     }
 
-    handle: Rectangle {
+    // The thumb the slider appearance sets, turned upright with the slider: it stands `width` high and
+    // `height` wide about its centre.
+    handle: SliderThumb {
+        rotation: -90
         x: root.leftPadding + (root.availableWidth - width) / 2
-        y: root.topPadding + root.visualPosition * (root.availableHeight - height)
-        width: root.thickness
-        height: root.thickness
-        radius: root.thickness / 2
-        color: NamedColors.white
-        border.color: "#33000000"
+        y: root.topPadding + root.visualPosition * (root.availableHeight - width) - (height - width) / 2
     }
 }

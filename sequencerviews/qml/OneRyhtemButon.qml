@@ -1,6 +1,6 @@
 import QtQuick
 import Tessarune.Engine
-import Tessarune.Shell
+import Tessarune.SequencerViews
 import Tessarune.Ui
 
 // One step cell of the step editor: a tap sets or clears the step; the cell under the play-head glows red.
@@ -51,6 +51,6 @@ Item {
 
     MouseArea {
         anchors.fill: parent
-        onClicked: ScreenActions.stepTap(root.conductor, root.row, root.index, root.isOn)
+        onClicked: SequencerViewActions.stepTap(root.conductor, root.row, root.index, root.isOn)
     }
 }

@@ -1,6 +1,6 @@
 import QtQuick
 import Tessarune.Engine
-import Tessarune.Shell
+import Tessarune.SequencerViews
 import Tessarune.Ui
 
 // The plus button at the end of a row of the step editor: cycles bar `barIndex`'s step count 1..8 and clears
@@ -23,6 +23,6 @@ Item {
 
     MouseArea {
         anchors.fill: parent
-        onClicked: ScreenActions.barStepCountTap(root.conductor, root.barIndex)
+        onClicked: SequencerViewActions.barStepCountTap(root.conductor, root.barIndex)
     }
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Tessarune.Engine
-import Tessarune.Shell
+import Tessarune.SequencerViews
 import Tessarune.Ui
 
 // One channel of the mutes panel: its mute button over its side-chain toggle, which glows red while on.
@@ -28,7 +28,7 @@ Item {
             objectName: "muteButton"
             conductor: root.conductor
             cannel: root.channelNumber
-            name: root.conductor.channelsSoundNumbers, ScreenActions.soundName(root.conductor, root.channelNumber)
+            name: root.conductor.channelsSoundNumbers, SequencerViewActions.soundName(root.conductor, root.channelNumber)
             Layout.fillWidth: true
         }
 
@@ -41,7 +41,7 @@ Item {
             color: NamedColors.gray
             opacity: 0.5
             glowColor: root.sideChained ? NamedColors.red : NamedColors.clear
-            MouseArea { anchors.fill: parent; onClicked: ScreenActions.sideChainTap(root.conductor, root.channelNumber) }
+            MouseArea { anchors.fill: parent; onClicked: SequencerViewActions.sideChainTap(root.conductor, root.channelNumber) }
         }
     }
 }

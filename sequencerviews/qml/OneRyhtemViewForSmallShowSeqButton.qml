@@ -1,6 +1,6 @@
 import QtQuick
 import Tessarune.Engine
-import Tessarune.Shell
+import Tessarune.SequencerViews
 import Tessarune.Ui
 
 // One cell of the gate channel's miniature: yellow when on, red under the play-head; it takes no taps.

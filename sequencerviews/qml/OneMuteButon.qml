@@ -1,6 +1,6 @@
 import QtQuick
 import Tessarune.Engine
-import Tessarune.Shell
+import Tessarune.SequencerViews
 import Tessarune.Ui
 
 // A channel's sound name that switches the channel on and off: green while it plays, cyan while muted.
@@ -38,7 +38,7 @@ Item {
     MouseArea {
         anchors.fill: parent
         onClicked: {
-            ScreenActions.muteTap(root.conductor, root.cannel)
+            SequencerViewActions.muteTap(root.conductor, root.cannel)
             root.clickCompletion()
         }
     }

@@ -1,7 +1,7 @@
-#include "shell/StepHighlight.h"
+#include "sequencerviews/StepHighlight.h"
 
 #include "engine/AudioManager.h"
-#include "shell/StepEditorRules.h"
+#include "sequencerviews/StepEditorRules.h"
 
 StepHighlight::StepHighlight(QObject *parent) : QObject(parent) {}
 
@@ -56,12 +56,12 @@ void StepHighlight::reattach()
     if (m_tracker)
         m_tracker->detach(this);
     const bool placed = m_row >= 0 && m_index >= 0;
-    m_tracker = m_engine && placed ? &shell::PlayHeadTracker::of(*m_engine) : nullptr;
+    m_tracker = m_engine && placed ? &sequencerviews::PlayHeadTracker::of(*m_engine) : nullptr;
     if (m_tracker)
         m_tracker->attach(this);
 }
 
-namespace shell {
+namespace sequencerviews {
 
 PlayHeadTracker &PlayHeadTracker::of(NQAudioManager &engine)
 {
@@ -115,4 +115,4 @@ void PlayHeadTracker::playHeadMoved()
     m_lit = lit;
 }
 
-} // namespace shell
+} // namespace sequencerviews

@@ -1,6 +1,6 @@
-#include "shell/StripRules.h"
+#include "sequencerviews/StripRules.h"
 
-namespace shell {
+namespace sequencerviews {
 
 StripSelection afterSoundNameTap(StripSelection now, int channel)
 {
@@ -15,4 +15,4 @@ StripSelection afterBackgroundTap(StripSelection now, int channel)
     return {channel, false};
 }
 
-} // namespace shell
+} // namespace sequencerviews

@@ -1,7 +1,7 @@
 #pragma once
 // Which channel a channel strip selects and whether the mixer's sound list stays open. Plain values.
 
-namespace shell {
+namespace sequencerviews {
 
 struct StripSelection
 {
@@ -15,4 +15,4 @@ StripSelection afterSoundNameTap(StripSelection now, int channel);
 // The strip's background: nothing when c is selected, else select c and hide the list.
 StripSelection afterBackgroundTap(StripSelection now, int channel);
 
-} // namespace shell
+} // namespace sequencerviews

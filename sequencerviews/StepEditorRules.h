@@ -4,7 +4,7 @@
 
 #include "engine/EngineTypes.h"
 
-namespace shell {
+namespace sequencerviews {
 
 // A bar of n steps gets n + 1 below 8 steps, else 1: 1, 2, ..., 8, 1.
 int nextStepCount(int n);
@@ -25,4 +25,4 @@ struct PlayHeadFlags
 // hold or tilt control on): then the cell at the play-head's (bar, beat) lights.
 bool playHeadShows(const PlayHeadFlags &flags);
 
-} // namespace shell
+} // namespace sequencerviews

@@ -1,8 +1,8 @@
-#include "shell/StepEditorRules.h"
+#include "sequencerviews/StepEditorRules.h"
 
 #include "engine/model/PatternTypes.h"
 
-namespace shell {
+namespace sequencerviews {
 
 int nextStepCount(int n)
 {
@@ -17,4 +17,4 @@ bool playHeadShows(const PlayHeadFlags &flags)
     return sounds || gateHeld;
 }
 
-} // namespace shell
+} // namespace sequencerviews

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Tessarune.Engine
-import Tessarune.Shell
+import Tessarune.SequencerViews
 import Tessarune.Ui
 
 // A drum channel's strip on the mixer screen: its sound name (which also opens and closes the sound list),
@@ -34,7 +34,7 @@ Item {
     MouseArea {
         objectName: "stripBackground"
         anchors.fill: parent
-        onClicked: root.writeSoundList(ScreenActions.stripBackgroundTap(root.conductor, root.channelNumber, root.showSoundList))
+        onClicked: root.writeSoundList(SequencerViewActions.stripBackgroundTap(root.conductor, root.channelNumber, root.showSoundList))
     }
 
     Rectangle {
@@ -54,7 +54,7 @@ Item {
             Layout.fillWidth: true
             Layout.preferredHeight: 24
             Layout.bottomMargin: 4
-            text: root.conductor.channelsSoundNumbers, ScreenActions.soundName(root.conductor, root.channelNumber)
+            text: root.conductor.channelsSoundNumbers, SequencerViewActions.soundName(root.conductor, root.channelNumber)
             font: Fonts.font("MarkerFelt-Thin", 24)
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: Math.max(1, Math.round(24 * 0.2))
@@ -65,7 +65,7 @@ Item {
             opacity: root.selected ? 1 : 0.5
             MouseArea {
                 anchors.fill: parent
-                onClicked: root.writeSoundList(ScreenActions.soundNameTap(root.conductor, root.channelNumber, root.showSoundList))
+                onClicked: root.writeSoundList(SequencerViewActions.soundNameTap(root.conductor, root.channelNumber, root.showSoundList))
             }
         }
 
@@ -101,7 +101,7 @@ Item {
                         text: {
                             const volumes = root.conductor.volArr
                             const c = root.channelNumber
-                            return ScreenActions.wholeNumberText(c >= 0 && c < volumes.length ? volumes[c] : 0)
+                            return SequencerViewActions.wholeNumberText(c >= 0 && c < volumes.length ? volumes[c] : 0)
                         }
                         font.pixelSize: TextStyles.caption
                         color: NamedColors.white
@@ -137,7 +137,7 @@ Item {
                         }
                         MouseArea {
                             anchors.fill: parent
-                            onClicked: root.writeSoundList(ScreenActions.onOffTap(root.conductor, root.channelNumber))
+                            onClicked: root.writeSoundList(SequencerViewActions.onOffTap(root.conductor, root.channelNumber))
                         }
                     }
                 }
