@@ -25,10 +25,12 @@ Item {
     }
     NumberAnimation { id: fadeIn; target: root; property: "opacity"; to: 1; duration: 200 }
 
+    // The column and its top inset stand centred on the screen; the strips grow up to their full height.
     ColumnLayout {
         objectName: "content"
-        anchors.fill: parent
-        anchors.topMargin: 60
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        anchors.topMargin: 60 + Math.max(0, (root.height - 60 - implicitHeight) / 2)
+        height: Math.min(implicitHeight, root.height - 60)
         spacing: 8
 
         RowLayout {
@@ -97,6 +99,7 @@ Item {
             objectName: "channelStrips"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.preferredHeight: 300
             Layout.maximumHeight: 300
             Layout.leftMargin: 100
             Layout.rightMargin: 100

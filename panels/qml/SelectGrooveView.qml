@@ -88,7 +88,7 @@ Item {
             Layout.topMargin: 8
             spacing: 8
 
-            Item { Layout.fillWidth: true }
+            Item { Layout.fillWidth: true; Layout.preferredWidth: 1 }
             ColumnLayout {
                 spacing: 8
                 Text {
@@ -113,9 +113,11 @@ Item {
                     objectName: "channelButtons" + modelData.channel
                     conductor: modelData.conductor
                     channelNumber: modelData.channel
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                 }
             }
-            Item { Layout.fillWidth: true }
+            Item { Layout.fillWidth: true; Layout.preferredWidth: 1 }
         }
     }
 }

@@ -17,7 +17,7 @@ TestCase {
     property var engineBefore: []
     readonly property var engineWrites: [
         "soloMixerVolume", "drumsMixerVolume", "drumsReverbDryWet", "drumsCutoff", "selectedChannel",
-        "screenType"
+        "screenType", "channelsPatternsArr", "channelsPatternIndexs"
     ]
     function initTestCase() { testCase.engineBefore = TestEngine.snapshot(testCase.engineWrites) }
     function cleanupTestCase() { TestEngine.restore(testCase.engineBefore) }
@@ -30,6 +30,53 @@ TestCase {
     function init() {
         TestEngine.conductor.screenType = Navigation.ScreenType.mixer
         TestEngine.conductor.selectedChannel = 0
+    }
+
+    // Every item under `view` with that objectName, in tree order.
+    function allNamed(view, name) {
+        const found = []
+        const walk = item => {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (child.objectName === name)
+                    found.push(child)
+                walk(child)
+            }
+        }
+        walk(view)
+        return found
+    }
+
+    function test_sixStripsForTheDrumChannels() {
+        const view = createTemporaryObject(mixer, testCase)
+        const strips = allNamed(view, "channelStrips")[0]
+        for (let c = 0; c < 6; ++c)
+            compare(findChild(strips, "channelStrip" + c).channelNumber, c)
+        verify(!findChild(strips, "channelStrip6"))
+    }
+
+    function test_aTapOnAStepOfTheEditorTogglesIt() {
+        TestEngine.conductor.selectedChannel = 3
+        const view = createTemporaryObject(mixer, testCase)
+        const before = TestEngine.conductor.steps.step(3, 2, 0)
+        const cell = allNamed(findChild(view, "stepEditor"), "stepCell").find(c => c.row === 2 && c.index === 0)
+        verify(cell.width > 10 && cell.height > 10, "the cell is there to tap")
+        mouseClick(cell)
+        compare(TestEngine.conductor.steps.step(3, 2, 0), before === 1 ? 0 : 1)
+        mouseClick(cell)
+        compare(TestEngine.conductor.steps.step(3, 2, 0), before === 1 ? 1 : 0)
+    }
+
+    function test_aPatternTapAppliesItToTheSelectedDrumChannel() {
+        TestEngine.conductor.selectedChannel = 2
+        const view = createTemporaryObject(mixer, testCase)
+        const buttons = allNamed(findChild(view, "patternStrip"), "patternButton")
+        compare(buttons.length, TestEngine.conductor.patternsCount)
+        const button = buttons[3]
+        mouseClick(button)
+        compare(TestEngine.conductor.channelsPatternIndexs[2], 3)
+        verify(button.isCurrent, "the applied pattern shows in orange")
+        compare(JSON.stringify(TestEngine.conductor.channelsPatternsArr[2]), JSON.stringify(button.pattern))
     }
 
     function test_openingSelectsChannelZeroOnlyFromTheLeadChannel_data() {
@@ -65,11 +112,25 @@ TestCase {
     function test_theSoundListTakesTheStepEditorsPlace() {
         const view = createTemporaryObject(mixer, testCase)
         compare(findChild(view, "middleBlock").height, 160, "a desktop counts as a tablet")
-        verify(findChild(view, "stepEditor").visible)
-        verify(!findChild(view, "soundList").visible)
-        view.showSoundList = true
-        verify(!findChild(view, "stepEditor").visible)
-        verify(findChild(view, "soundList").visible)
+        const editor = findChild(view, "stepEditor")
+        const list = findChild(view, "soundList")
+        verify(editor.visible)
+        verify(!list.visible)
+        const nameOf = c => findChild(findChild(view, "channelStrip" + c), "soundName")
+
+        // The selected strip's name flips the list; another strip's name selects that one and hides it.
+        mouseClick(nameOf(0))
+        verify(view.showSoundList)
+        verify(!editor.visible)
+        verify(list.visible)
+        mouseClick(nameOf(0))
+        verify(!view.showSoundList)
+        verify(editor.visible)
+        mouseClick(nameOf(0))
+        mouseClick(nameOf(4))
+        compare(TestEngine.conductor.selectedChannel, 4)
+        verify(!view.showSoundList)
+        verify(editor.visible)
     }
 
     function test_theStripsSetTheLandscapeThumbAndTheCloseButtonGoesBackToTheGrid() {

@@ -76,6 +76,26 @@ TestCase {
         compare(conductor.screenType, Navigation.ScreenType.grid)
     }
 
+    function test_theChannelRowMutesAndSideChainsEachDrumChannel() {
+        const view = shownChooser(createTemporaryObject(chooserComponent, testCase))
+        for (let c = 0; c < 6; ++c) {
+            const column = findChild(view, "channelButtons" + c)
+            compare(column.channelNumber, c)
+            const on = conductor.activeChannelArray[c]
+            mouseClick(findChild(column, "muteButton"))
+            compare(conductor.activeChannelArray[c], !on)
+            mouseClick(findChild(column, "muteButton"))
+            compare(conductor.activeChannelArray[c], on)
+
+            mouseClick(findChild(column, "sideChainButton"))
+            verify(conductor.activeChannelsSideChainArr[c])
+            verify(column.sideChained, "the side-chain button glows")
+            mouseClick(findChild(column, "sideChainButton"))
+            verify(!conductor.activeChannelsSideChainArr[c])
+        }
+        verify(!findChild(view, "channelButtons6"))
+    }
+
     function test_theGreenSlotTogglesTheMixer() {
         const root = createTemporaryObject(rootComponent, testCase)
         tap(root, "grooveSlot0")
