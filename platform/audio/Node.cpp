@@ -28,17 +28,35 @@ const StereoBlock &Node::input_RT(std::size_t index, const RenderContext &ctx)
 
 void Node::sumInputs_RT(const RenderContext &ctx, StereoBlock &out)
 {
+    bool any = false;
+    for (auto &input : m_inputs) {
+        const StereoBlock &block = input->pull_RT(ctx);
+        if (input->isSilent_RT())
+            continue;
+        if (any)
+            out.addFrom(block, ctx.frames);
+        else
+            out.copyFrom(block, ctx.frames);
+        any = true;
+    }
+    if (!any)
+        outputSilence_RT(ctx, out);
+}
+
+void Node::outputSilence_RT(const RenderContext &ctx, StereoBlock &out)
+{
     out.clear(ctx.frames);
-    for (auto &input : m_inputs)
-        out.addFrom(input->pull_RT(ctx), ctx.frames);
+    m_silent = true;
 }
 
 void Node::renderBypassed_RT(const RenderContext &ctx, StereoBlock &out)
 {
-    if (m_kind == NodeKind::Effect && !m_inputs.empty())
+    if (m_kind == NodeKind::Effect && !m_inputs.empty()) {
         out.copyFrom(input_RT(0, ctx), ctx.frames);
-    else
-        out.clear(ctx.frames);
+        m_silent = inputIsSilent_RT(0);
+    } else {
+        outputSilence_RT(ctx, out);
+    }
 }
 
 const StereoBlock &Node::pull_RT(const RenderContext &ctx)
@@ -52,6 +70,7 @@ const StereoBlock &Node::pull_RT(const RenderContext &ctx)
     if (firstRender)
         m_wasBypassed = bypassed; // nothing was heard yet, so there is nothing to fade from
     StereoBlock &out = *m_output;
+    m_silent = false;
     if (bypassed == m_wasBypassed) {
         if (bypassed)
             renderBypassed_RT(ctx, out);
@@ -74,6 +93,7 @@ const StereoBlock &Node::pull_RT(const RenderContext &ctx)
         }
     }
     m_wasBypassed = bypassed;
+    m_silent = false; // two paths met: not worth finding out
     return out;
 }
 

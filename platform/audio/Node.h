@@ -8,6 +8,10 @@
 //
 // Bypass, by kind: an effect passes its first input through, a generator outputs silence, a mixer keeps
 // summing (its flag changes nothing audible). A change of bypass cross-fades over one block so it never clicks.
+//
+// Silence: a node with nothing to play says so with outputSilence_RT, and the nodes it feeds may then skip it
+// (isSilent_RT) instead of doing per-sample work on zeros. A silent block is all zeros; a block not marked
+// silent may be zeros too. A bypassed generator is silent, a bypassed effect as silent as its input.
 
 #include "platform/audio/AudioBlock.h"
 
@@ -46,13 +50,19 @@ public:
 
     // Render thread: this node's output for the cycle in ctx, rendered at most once per cycle.
     const StereoBlock &pull_RT(const RenderContext &ctx);
+    // Render thread: whether the block of the last pull was marked silent.
+    bool isSilent_RT() const { return m_silent; }
 
 protected:
     // Render thread: write ctx.frames frames into out. Inputs are pulled with input_RT.
     virtual void process_RT(const RenderContext &ctx, StereoBlock &out) = 0;
     const StereoBlock &input_RT(std::size_t index, const RenderContext &ctx);
-    // Sums every input into out (out is cleared first).
+    // Sums every input into out (out is cleared first), skipping silent ones; marks out silent when all are.
     void sumInputs_RT(const RenderContext &ctx, StereoBlock &out);
+    // Render thread, in process_RT: clears out and marks this cycle's block silent.
+    void outputSilence_RT(const RenderContext &ctx, StereoBlock &out);
+    // Render thread, after input_RT(index, ...) this cycle.
+    bool inputIsSilent_RT(std::size_t index) const { return m_inputs[index]->isSilent_RT(); }
 
 private:
     void renderBypassed_RT(const RenderContext &ctx, StereoBlock &out);
@@ -61,6 +71,7 @@ private:
     std::vector<std::shared_ptr<Node>> m_inputs;
     std::atomic<bool> m_bypassed;
     bool m_wasBypassed;
+    bool m_silent = false;
     static constexpr std::uint64_t kNeverRendered = ~std::uint64_t{0};
     std::uint64_t m_renderedCycle = kNeverRendered;
     std::unique_ptr<StereoBlock> m_output;

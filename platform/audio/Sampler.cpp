@@ -133,6 +133,13 @@ void Sampler::process_RT(const RenderContext &ctx, StereoBlock &out)
             startNote_RT(command, ctx); // due now, or no room to wait: sound it at once
     }
 
+    const bool sounding = std::any_of(m_voices.begin(), m_voices.end(),
+                                      [](const Voice &v) { return v.main.isActive() || v.tail.isActive(); });
+    if (!sounding) {
+        outputSilence_RT(ctx, out);
+        retireUnused_RT();
+        return;
+    }
     out.clear(ctx.frames);
     float *mono = m_mono.get();
     std::fill_n(mono, ctx.frames, 0.0f);

@@ -32,7 +32,7 @@ void CallbackInstrument::setTrack(std::shared_ptr<SequencerTrack> track)
 
 void CallbackInstrument::process_RT(const audio::RenderContext &ctx, audio::StereoBlock &out)
 {
-    out.clear(ctx.frames);
+    outputSilence_RT(ctx, out);
     SequencerTrack *track = m_renderTrack.load(std::memory_order_acquire);
     if (!track)
         return;
