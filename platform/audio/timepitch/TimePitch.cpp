@@ -76,6 +76,7 @@ void TimePitch::prepare(double sampleRate)
                                                         std::make_shared<QuietLog>(), stretcherOptions(), 1.0, 1.0);
     m_stretcher->setMaxProcessSize(kMaxFeed);
     m_ring.allocate();
+    m_soundUntil = m_ring.end();
 
     // R2 sizes its buffers for the time ratios it has met; meet both limits here, not on the render thread.
     m_feed->clear(kMaxFeed);
@@ -117,6 +118,8 @@ void TimePitch::pullInput_RT(std::int64_t until, int smallestPull)
         } else {
             const StereoBlock &block = input_RT(0, own);
             m_ring.append_RT(block.left, block.right, frames);
+            if (!inputIsSilent_RT(0))
+                m_soundUntil = m_ring.end();
         }
         m_streamTime += frames;
     }
@@ -127,6 +130,12 @@ void TimePitch::passDry_RT(StereoBlock &out, int frames)
     pullInput_RT(m_dryPosition + frames, 1);
     m_ring.read_RT(m_dryPosition, out.left, out.right, frames);
     m_dryPosition += frames;
+}
+
+void TimePitch::markDrySilence_RT(const RenderContext &ctx, StereoBlock &out)
+{
+    if (m_dryPosition - ctx.frames >= m_soundUntil)
+        outputSilence_RT(ctx, out);
 }
 
 void TimePitch::applySettings_RT(const Settings &settings)
@@ -238,12 +247,14 @@ void TimePitch::process_RT(const RenderContext &ctx, StereoBlock &out)
     if (!m_stretcher) {
         m_streamTime = ctx.sampleTime;
         passDry_RT(out, frames);
+        markDrySilence_RT(ctx, out);
         return;
     }
     if (!m_active) {
         if (neutral) {
             m_streamTime = ctx.sampleTime + (m_ring.end() - m_dryPosition);
             passDry_RT(out, frames);
+            markDrySilence_RT(ctx, out);
             return;
         }
         startStretcher_RT(settingsFor(rate, cents), frames);

@@ -90,6 +90,8 @@ private:
 
     void pullInput_RT(std::int64_t until, int smallestPull);
     void passDry_RT(StereoBlock &out, int frames);
+    // After passDry_RT in the neutral state: the block is silent when every frame it read came in silent.
+    void markDrySilence_RT(const RenderContext &ctx, StereoBlock &out);
     void startStretcher_RT(const Settings &settings, int frames);
     void primeStep_RT();
     void applySettings_RT(const Settings &settings);
@@ -116,6 +118,7 @@ private:
     std::uint64_t m_ownCycle = kOwnCycleBit;
     std::int64_t m_streamTime = 0; // the input's sample time at the ring's end
     std::int64_t m_dryPosition = 0;
+    std::int64_t m_soundUntil = 0; // ring frames from here on came from silent input blocks
     int m_framesToDrop = 0;
     Settings m_primeSettings{1.0, 1.0, 0.0}; // held while priming, so the alignment worked out holds
     std::int64_t m_alignAt = 0;              // dry frame the stretcher's first kept frame lines up with
