@@ -1,21 +1,30 @@
 #pragma once
 // NQAudioManager: the app's one engine object and the store of all musical and screen state.
-// Views reach it as `conductor`.
+// Views reach it typed, as `conductor` (QML module Tessarune.Engine; every view holds it as a required property).
+// Interface names are kept as the rest of the app knows them, misspellings included (cureent_point,
+// channelsPatternIndexs, engin, soloSamplersfilter): views, stored grooves and tests rely on them.
 //
 // Threads: everything here belongs to the main thread unless its comment says otherwise. A published
 // property's setter stores the value, signals, then runs the property's change handler, on every assignment
 // (equal values too), never for the initial value. Fields that the note callback reads off the main thread are
 // mirrored into atomics (CallbackState) by their setters; the callback never reads the Qt values.
+// Plain fields that views read notify through publishedChanged, sent at most once per turn of the main queue.
+// Time and chance come from the clock and random source of EngineOptions, so tests can step and seed them.
 
 #include "engine/EngineOptions.h"
 #include "engine/EngineTypes.h"
 #include "engine/NQSampler.h"
+#include "engine/PatternSteps.h"
 #include "engine/VoiceData.h"
 #include "engine/model/Groove.h"
 #include "engine/model/ScaleType.h"
 #include "platform/audio/generators/Wavetable.h"
 #include "platform/motion/MotionManager.h"
 #include "platform/sequencer/SequenceEvent.h"
+#include "platform/dispatch/Clock.h"
+#include "platform/system/RandomSource.h"
+
+#include <QtQml/qqmlregistration.h>
 
 #include <QColor>
 #include <QList>
@@ -23,7 +32,6 @@
 #include <QPointF>
 #include <QString>
 #include <QVariant>
-#include <QVector3D>
 
 #include <array>
 #include <atomic>
@@ -31,7 +39,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <random>
 #include <vector>
 
 namespace tessarune::audio {
@@ -57,7 +64,6 @@ class Reverb;
 } // namespace tessarune::audio
 namespace tessarune {
 class GlobalQueue;
-class RepeatingTimer;
 } // namespace tessarune
 namespace tessarune::sequencer {
 class CallbackInstrument;
@@ -67,77 +73,82 @@ class SequencerTrack;
 class NQAudioManager : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(double lfoValue READ lfoValue WRITE setLfoValue NOTIFY lfoValueChanged)
-    Q_PROPERTY(QList<int> channelsSoundNumbers READ channelsSoundNumbers WRITE setChannelsSoundNumbers NOTIFY channelsSoundNumbersChanged)
-    Q_PROPERTY(QList<bool> activeChannelArray READ activeChannelArray WRITE setActiveChannelArray NOTIFY activeChannelArrayChanged)
-    Q_PROPERTY(QList<bool> activeChannelsSideChainArr READ activeChannelsSideChainArr WRITE setActiveChannelsSideChainArr NOTIFY activeChannelsSideChainArrChanged)
-    Q_PROPERTY(QList<int> channelsPatternIndexs READ channelsPatternIndexs WRITE setChannelsPatternIndexs NOTIFY channelsPatternIndexsChanged)
-    Q_PROPERTY(double pitch READ pitch WRITE setPitch NOTIFY pitchChanged)
-    Q_PROPERTY(double yaw READ yaw WRITE setYaw NOTIFY yawChanged)
-    Q_PROPERTY(double roll READ roll WRITE setRoll NOTIFY rollChanged)
-    Q_PROPERTY(bool makeContentDark READ makeContentDark WRITE setMakeContentDark NOTIFY makeContentDarkChanged)
-    Q_PROPERTY(DisplayBarBeat displayBarBeat READ displayBarBeat WRITE setDisplayBarBeat NOTIFY displayBarBeatChanged)
-    Q_PROPERTY(int soloSoundIndex READ soloSoundIndex WRITE setSoloSoundIndex NOTIFY soloSoundIndexChanged)
-    Q_PROPERTY(bool isDubDelay READ isDubDelay WRITE setIsDubDelay NOTIFY isDubDelayChanged)
-    Q_PROPERTY(float lfoIndex READ lfoIndex WRITE setLfoIndex NOTIFY lfoIndexChanged)
-    Q_PROPERTY(bool muteRecPlayer READ muteRecPlayer WRITE setMuteRecPlayer NOTIFY muteRecPlayerChanged)
-    Q_PROPERTY(bool muteRecPlayer2 READ muteRecPlayer2 WRITE setMuteRecPlayer2 NOTIFY muteRecPlayer2Changed)
-    Q_PROPERTY(QList<float> volArr READ volArr WRITE setVolArr NOTIFY volArrChanged)
-    Q_PROPERTY(ScaleType scale READ scale WRITE setScale NOTIFY scaleChanged)
-    Q_PROPERTY(bool lightTheGateButton READ lightTheGateButton WRITE setLightTheGateButton NOTIFY lightTheGateButtonChanged)
-    Q_PROPERTY(int grooveIndex READ grooveIndex WRITE setGrooveIndex NOTIFY grooveIndexChanged)
-    Q_PROPERTY(QPointF cureent_point READ cureent_point WRITE setCureent_point NOTIFY cureent_pointChanged)
-    Q_PROPERTY(QVariant secondary_point READ secondary_point WRITE setSecondary_point NOTIFY secondary_pointChanged)
-    Q_PROPERTY(float tempo READ tempo WRITE setTempo NOTIFY tempoChanged)
-    Q_PROPERTY(int rootNote READ rootNote WRITE setRootNote NOTIFY rootNoteChanged)
-    Q_PROPERTY(bool isGyroOn READ isGyroOn WRITE setIsGyroOn NOTIFY isGyroOnChanged)
-    Q_PROPERTY(bool isHold READ isHold WRITE setIsHold NOTIFY isHoldChanged)
-    Q_PROPERTY(bool isGateMode READ isGateMode WRITE setIsGateMode NOTIFY isGateModeChanged)
-    Q_PROPERTY(bool isPlayButtonOn READ isPlayButtonOn WRITE setIsPlayButtonOn NOTIFY isPlayButtonOnChanged)
-    Q_PROPERTY(ScreenType screenType READ screenType WRITE setScreenType NOTIFY screenTypeChanged)
-    Q_PROPERTY(BottomPanel bottomPanel READ bottomPanel WRITE setBottomPanel NOTIFY bottomPanelChanged)
-    Q_PROPERTY(bool isGyroChangeScaleButtonOn READ isGyroChangeScaleButtonOn WRITE setIsGyroChangeScaleButtonOn NOTIFY isGyroChangeScaleButtonOnChanged)
-    Q_PROPERTY(bool isGyroChangeGrooveButtonOn READ isGyroChangeGrooveButtonOn WRITE setIsGyroChangeGrooveButtonOn NOTIFY isGyroChangeGrooveButtonOnChanged)
-    Q_PROPERTY(bool isGyroLeadSoundButtonOn READ isGyroLeadSoundButtonOn WRITE setIsGyroLeadSoundButtonOn NOTIFY isGyroLeadSoundButtonOnChanged)
-    Q_PROPERTY(bool isGyroToggleGrooveButtonOn READ isGyroToggleGrooveButtonOn WRITE setIsGyroToggleGrooveButtonOn NOTIFY isGyroToggleGrooveButtonOnChanged)
-    Q_PROPERTY(bool isGyroMenuGateModeButtonOn READ isGyroMenuGateModeButtonOn WRITE setIsGyroMenuGateModeButtonOn NOTIFY isGyroMenuGateModeButtonOnChanged)
-    Q_PROPERTY(bool isGyroLeadPatternButtonOn READ isGyroLeadPatternButtonOn WRITE setIsGyroLeadPatternButtonOn NOTIFY isGyroLeadPatternButtonOnChanged)
-    Q_PROPERTY(bool isGyroActiveSolosButtonOn READ isGyroActiveSolosButtonOn WRITE setIsGyroActiveSolosButtonOn NOTIFY isGyroActiveSolosButtonOnChanged)
-    Q_PROPERTY(bool isGyroLFOButtonOn READ isGyroLFOButtonOn WRITE setIsGyroLFOButtonOn NOTIFY isGyroLFOButtonOnChanged)
-    Q_PROPERTY(bool isGyroRandVoiceButtonOn READ isGyroRandVoiceButtonOn WRITE setIsGyroRandVoiceButtonOn NOTIFY isGyroRandVoiceButtonOnChanged)
-    Q_PROPERTY(float boxTimePitch READ boxTimePitch WRITE setBoxTimePitch NOTIFY boxTimePitchChanged)
-    Q_PROPERTY(float boxTimePitchRate READ boxTimePitchRate WRITE setBoxTimePitchRate NOTIFY boxTimePitchRateChanged)
-    Q_PROPERTY(float boxDelayFeedback READ boxDelayFeedback WRITE setBoxDelayFeedback NOTIFY boxDelayFeedbackChanged)
-    Q_PROPERTY(float boxDelayTime READ boxDelayTime WRITE setBoxDelayTime NOTIFY boxDelayTimeChanged)
-    Q_PROPERTY(float boxDelayDryWet READ boxDelayDryWet WRITE setBoxDelayDryWet NOTIFY boxDelayDryWetChanged)
-    Q_PROPERTY(float boxMixerVolume READ boxMixerVolume WRITE setBoxMixerVolume NOTIFY boxMixerVolumeChanged)
-    Q_PROPERTY(float cutoff READ cutoff WRITE setCutoff NOTIFY cutoffChanged)
-    Q_PROPERTY(float resonance READ resonance WRITE setResonance NOTIFY resonanceChanged)
-    Q_PROPERTY(float drumsCutoff READ drumsCutoff WRITE setDrumsCutoff NOTIFY drumsCutoffChanged)
-    Q_PROPERTY(float drumsResonance READ drumsResonance WRITE setDrumsResonance NOTIFY drumsResonanceChanged)
-    Q_PROPERTY(float soloMixerVolume READ soloMixerVolume WRITE setSoloMixerVolume NOTIFY soloMixerVolumeChanged)
-    Q_PROPERTY(float drumsMixerVolume READ drumsMixerVolume WRITE setDrumsMixerVolume NOTIFY drumsMixerVolumeChanged)
-    Q_PROPERTY(bool isSoloReverbOn READ isSoloReverbOn WRITE setIsSoloReverbOn NOTIFY isSoloReverbOnChanged)
-    Q_PROPERTY(float drumsReverbDryWet READ drumsReverbDryWet WRITE setDrumsReverbDryWet NOTIFY drumsReverbDryWetChanged)
-    Q_PROPERTY(float reverbDryWet READ reverbDryWet WRITE setReverbDryWet NOTIFY reverbDryWetChanged)
-    Q_PROPERTY(QVector3D accelerationData READ accelerationData WRITE setAccelerationData NOTIFY accelerationDataChanged)
-    Q_PROPERTY(int beatLoopIndex READ beatLoopIndex WRITE setBeatLoopIndex NOTIFY beatLoopIndexChanged)
-    Q_PROPERTY(int selectedChannel READ selectedChannel WRITE setSelectedChannel NOTIFY selectedChannelChanged)
-    Q_PROPERTY(QVariantList channelsPatternsArr READ channelsPatternsArrVariant WRITE setChannelsPatternsArrVariant NOTIFY channelsPatternsArrChanged)
-    Q_PROPERTY(QString grooveName READ grooveName WRITE setGrooveName NOTIFY grooveNameChanged)
+    QML_ELEMENT
+    QML_UNCREATABLE("The engine is made once by the app and handed to every view as conductor")
+    Q_PROPERTY(double lfoValue READ lfoValue WRITE setLfoValue NOTIFY lfoValueChanged FINAL)
+    Q_PROPERTY(QList<int> channelsSoundNumbers READ channelsSoundNumbers WRITE setChannelsSoundNumbers NOTIFY channelsSoundNumbersChanged FINAL)
+    Q_PROPERTY(QList<bool> activeChannelArray READ activeChannelArray WRITE setActiveChannelArray NOTIFY activeChannelArrayChanged FINAL)
+    Q_PROPERTY(QList<bool> activeChannelsSideChainArr READ activeChannelsSideChainArr WRITE setActiveChannelsSideChainArr NOTIFY activeChannelsSideChainArrChanged FINAL)
+    Q_PROPERTY(QList<int> channelsPatternIndexs READ channelsPatternIndexs WRITE setChannelsPatternIndexs NOTIFY channelsPatternIndexsChanged FINAL)
+    Q_PROPERTY(double pitch READ pitch WRITE setPitch NOTIFY pitchChanged FINAL)
+    Q_PROPERTY(double yaw READ yaw WRITE setYaw NOTIFY yawChanged FINAL)
+    Q_PROPERTY(double roll READ roll WRITE setRoll NOTIFY rollChanged FINAL)
+    Q_PROPERTY(bool makeContentDark READ makeContentDark WRITE setMakeContentDark NOTIFY makeContentDarkChanged FINAL)
+    Q_PROPERTY(DisplayBarBeat displayBarBeat READ displayBarBeat WRITE setDisplayBarBeat NOTIFY displayBarBeatChanged FINAL)
+    Q_PROPERTY(int soloSoundIndex READ soloSoundIndex WRITE setSoloSoundIndex NOTIFY soloSoundIndexChanged FINAL)
+    Q_PROPERTY(bool isDubDelay READ isDubDelay WRITE setIsDubDelay NOTIFY isDubDelayChanged FINAL)
+    Q_PROPERTY(float lfoIndex READ lfoIndex WRITE setLfoIndex NOTIFY lfoIndexChanged FINAL)
+    Q_PROPERTY(bool muteRecPlayer READ muteRecPlayer WRITE setMuteRecPlayer NOTIFY muteRecPlayerChanged FINAL)
+    Q_PROPERTY(bool muteRecPlayer2 READ muteRecPlayer2 WRITE setMuteRecPlayer2 NOTIFY muteRecPlayer2Changed FINAL)
+    Q_PROPERTY(QList<float> volArr READ volArr WRITE setVolArr NOTIFY volArrChanged FINAL)
+    Q_PROPERTY(ScaleTypes::ScaleType scale READ scale WRITE setScale NOTIFY scaleChanged FINAL)
+    Q_PROPERTY(bool lightTheGateButton READ lightTheGateButton WRITE setLightTheGateButton NOTIFY lightTheGateButtonChanged FINAL)
+    Q_PROPERTY(int grooveIndex READ grooveIndex WRITE setGrooveIndex NOTIFY grooveIndexChanged FINAL)
+    Q_PROPERTY(QPointF cureent_point READ cureent_point WRITE setCureent_point NOTIFY cureent_pointChanged FINAL)
+    Q_PROPERTY(QVariant secondary_point READ secondary_point WRITE setSecondary_point NOTIFY secondary_pointChanged FINAL)
+    Q_PROPERTY(float tempo READ tempo WRITE setTempo NOTIFY tempoChanged FINAL)
+    Q_PROPERTY(int rootNote READ rootNote WRITE setRootNote NOTIFY rootNoteChanged FINAL)
+    Q_PROPERTY(bool isGyroOn READ isGyroOn WRITE setIsGyroOn NOTIFY isGyroOnChanged FINAL)
+    Q_PROPERTY(bool isHold READ isHold WRITE setIsHold NOTIFY isHoldChanged FINAL)
+    Q_PROPERTY(bool isGateMode READ isGateMode WRITE setIsGateMode NOTIFY isGateModeChanged FINAL)
+    Q_PROPERTY(bool isPlayButtonOn READ isPlayButtonOn WRITE setIsPlayButtonOn NOTIFY isPlayButtonOnChanged FINAL)
+    Q_PROPERTY(Navigation::ScreenType screenType READ screenType WRITE setScreenType NOTIFY screenTypeChanged FINAL)
+    Q_PROPERTY(Navigation::BottomPanel bottomPanel READ bottomPanel WRITE setBottomPanel NOTIFY bottomPanelChanged FINAL)
+    Q_PROPERTY(bool isGyroChangeScaleButtonOn READ isGyroChangeScaleButtonOn WRITE setIsGyroChangeScaleButtonOn NOTIFY isGyroChangeScaleButtonOnChanged FINAL)
+    Q_PROPERTY(bool isGyroChangeGrooveButtonOn READ isGyroChangeGrooveButtonOn WRITE setIsGyroChangeGrooveButtonOn NOTIFY isGyroChangeGrooveButtonOnChanged FINAL)
+    Q_PROPERTY(bool isGyroLeadSoundButtonOn READ isGyroLeadSoundButtonOn WRITE setIsGyroLeadSoundButtonOn NOTIFY isGyroLeadSoundButtonOnChanged FINAL)
+    Q_PROPERTY(bool isGyroToggleGrooveButtonOn READ isGyroToggleGrooveButtonOn WRITE setIsGyroToggleGrooveButtonOn NOTIFY isGyroToggleGrooveButtonOnChanged FINAL)
+    Q_PROPERTY(bool isGyroMenuGateModeButtonOn READ isGyroMenuGateModeButtonOn WRITE setIsGyroMenuGateModeButtonOn NOTIFY isGyroMenuGateModeButtonOnChanged FINAL)
+    Q_PROPERTY(bool isGyroLeadPatternButtonOn READ isGyroLeadPatternButtonOn WRITE setIsGyroLeadPatternButtonOn NOTIFY isGyroLeadPatternButtonOnChanged FINAL)
+    Q_PROPERTY(bool isGyroActiveSolosButtonOn READ isGyroActiveSolosButtonOn WRITE setIsGyroActiveSolosButtonOn NOTIFY isGyroActiveSolosButtonOnChanged FINAL)
+    Q_PROPERTY(bool isGyroLFOButtonOn READ isGyroLFOButtonOn WRITE setIsGyroLFOButtonOn NOTIFY isGyroLFOButtonOnChanged FINAL)
+    Q_PROPERTY(bool isGyroRandVoiceButtonOn READ isGyroRandVoiceButtonOn WRITE setIsGyroRandVoiceButtonOn NOTIFY isGyroRandVoiceButtonOnChanged FINAL)
+    Q_PROPERTY(float boxTimePitch READ boxTimePitch WRITE setBoxTimePitch NOTIFY boxTimePitchChanged FINAL)
+    Q_PROPERTY(float boxTimePitchRate READ boxTimePitchRate WRITE setBoxTimePitchRate NOTIFY boxTimePitchRateChanged FINAL)
+    Q_PROPERTY(float boxDelayFeedback READ boxDelayFeedback WRITE setBoxDelayFeedback NOTIFY boxDelayFeedbackChanged FINAL)
+    Q_PROPERTY(float boxDelayTime READ boxDelayTime WRITE setBoxDelayTime NOTIFY boxDelayTimeChanged FINAL)
+    Q_PROPERTY(float boxDelayDryWet READ boxDelayDryWet WRITE setBoxDelayDryWet NOTIFY boxDelayDryWetChanged FINAL)
+    Q_PROPERTY(float boxMixerVolume READ boxMixerVolume WRITE setBoxMixerVolume NOTIFY boxMixerVolumeChanged FINAL)
+    Q_PROPERTY(float cutoff READ cutoff WRITE setCutoff NOTIFY cutoffChanged FINAL)
+    Q_PROPERTY(float resonance READ resonance WRITE setResonance NOTIFY resonanceChanged FINAL)
+    Q_PROPERTY(float drumsCutoff READ drumsCutoff WRITE setDrumsCutoff NOTIFY drumsCutoffChanged FINAL)
+    Q_PROPERTY(float drumsResonance READ drumsResonance WRITE setDrumsResonance NOTIFY drumsResonanceChanged FINAL)
+    Q_PROPERTY(float soloMixerVolume READ soloMixerVolume WRITE setSoloMixerVolume NOTIFY soloMixerVolumeChanged FINAL)
+    Q_PROPERTY(float drumsMixerVolume READ drumsMixerVolume WRITE setDrumsMixerVolume NOTIFY drumsMixerVolumeChanged FINAL)
+    Q_PROPERTY(bool isSoloReverbOn READ isSoloReverbOn WRITE setIsSoloReverbOn NOTIFY isSoloReverbOnChanged FINAL)
+    Q_PROPERTY(float drumsReverbDryWet READ drumsReverbDryWet WRITE setDrumsReverbDryWet NOTIFY drumsReverbDryWetChanged FINAL)
+    Q_PROPERTY(float reverbDryWet READ reverbDryWet WRITE setReverbDryWet NOTIFY reverbDryWetChanged FINAL)
+    Q_PROPERTY(Acceleration accelerationData READ accelerationData WRITE setAccelerationData NOTIFY accelerationDataChanged FINAL)
+    Q_PROPERTY(int beatLoopIndex READ beatLoopIndex WRITE setBeatLoopIndex NOTIFY beatLoopIndexChanged FINAL)
+    Q_PROPERTY(int selectedChannel READ selectedChannel WRITE setSelectedChannel NOTIFY selectedChannelChanged FINAL)
+    Q_PROPERTY(QVariantList channelsPatternsArr READ channelsPatternsArrVariant WRITE setChannelsPatternsArrVariant NOTIFY channelsPatternsArrChanged FINAL)
+    Q_PROPERTY(QString grooveName READ grooveName WRITE setGrooveName NOTIFY grooveNameChanged FINAL)
+    // The steps cell by cell, without building lists: steps.revision, steps.step(channel, bar, step).
+    Q_PROPERTY(PatternSteps *steps READ steps CONSTANT FINAL)
 
-    // Plain fields that views read; re-read whenever any published property changes.
-    Q_PROPERTY(bool isTouching READ isTouching NOTIFY publishedChanged)
-    Q_PROPERTY(bool isLfoTimerRunning READ isLfoTimerRunning NOTIFY publishedChanged)
-    Q_PROPERTY(bool beforeStartRecording READ beforeStartRecording NOTIFY publishedChanged)
-    Q_PROPERTY(bool isSoloRecording READ isSoloRecording NOTIFY publishedChanged)
-    Q_PROPERTY(bool isRecordingDone READ isRecordingDone NOTIFY publishedChanged)
-    Q_PROPERTY(bool beforeStart_2_Recording READ beforeStart_2_Recording NOTIFY publishedChanged)
-    Q_PROPERTY(bool isSolo_2_Recording READ isSolo_2_Recording NOTIFY publishedChanged)
-    Q_PROPERTY(bool isRecording_2_Done READ isRecording_2_Done NOTIFY publishedChanged)
-    Q_PROPERTY(int patternsCount READ patternsCount CONSTANT)
-    Q_PROPERTY(QList<QColor> playHeadColorArray READ playHeadColorArray CONSTANT)
-    Q_PROPERTY(int playHeadColorIndex READ playHeadColorIndex NOTIFY publishedChanged)
+    // Plain fields that views read; publishedChanged comes at most once per turn of the main queue, after any
+    // published change, so a binding re-runs once however many setters ran.
+    Q_PROPERTY(bool isTouching READ isTouching NOTIFY publishedChanged FINAL)
+    Q_PROPERTY(bool isLfoTimerRunning READ isLfoTimerRunning NOTIFY publishedChanged FINAL)
+    Q_PROPERTY(bool beforeStartRecording READ beforeStartRecording NOTIFY publishedChanged FINAL)
+    Q_PROPERTY(bool isSoloRecording READ isSoloRecording NOTIFY publishedChanged FINAL)
+    Q_PROPERTY(bool isRecordingDone READ isRecordingDone NOTIFY publishedChanged FINAL)
+    Q_PROPERTY(bool beforeStart_2_Recording READ beforeStart_2_Recording NOTIFY publishedChanged FINAL)
+    Q_PROPERTY(bool isSolo_2_Recording READ isSolo_2_Recording NOTIFY publishedChanged FINAL)
+    Q_PROPERTY(bool isRecording_2_Done READ isRecording_2_Done NOTIFY publishedChanged FINAL)
+    Q_PROPERTY(int patternsCount READ patternsCount CONSTANT FINAL)
+    Q_PROPERTY(QList<QColor> playHeadColorArray READ playHeadColorArray CONSTANT FINAL)
+    Q_PROPERTY(int playHeadColorIndex READ playHeadColorIndex NOTIFY publishedChanged FINAL)
 
 public:
     explicit NQAudioManager(QObject *parent = nullptr);
@@ -251,8 +262,8 @@ public:
     void setDrumsReverbDryWet(float value);
     float reverbDryWet() const { return m_reverbDryWet; }
     void setReverbDryWet(float value);
-    const QVector3D & accelerationData() const { return m_accelerationData; }
-    void setAccelerationData(const QVector3D &value);
+    const Acceleration &accelerationData() const { return m_accelerationData; }
+    void setAccelerationData(const Acceleration &value);
     int beatLoopIndex() const { return m_beatLoopIndex; }
     void setBeatLoopIndex(int value);
     int selectedChannel() const { return m_selectedChannel; }
@@ -263,6 +274,13 @@ public:
     void setChannelsPatternsArrVariant(const QVariantList &value);
     const QString &grooveName() const { return m_grooveName; }
     void setGrooveName(const QString &value);
+
+    // Pattern reads for the views, without building lists. Out of range reads 0.
+    PatternSteps *steps() const { return m_steps; }
+    int patternsRevision() const { return m_steps->revision(); }
+    int step(int channel, int bar, int step) const { return m_steps->step(channel, bar, step); }
+    int stepCount(int channel, int bar) const { return m_steps->stepCount(channel, bar); }
+    int channelBarCount(int channel) const { return m_steps->barCount(channel); }
 
     // Plain fields.
     bool isTouching() const { return m_callback.isTouching.load(std::memory_order_relaxed); }
@@ -337,8 +355,8 @@ public:
     static QList<QColor> defaultPlayHeadColors();
     tessarune::MotionManager &motionManager() const { return *m_motionManager; }
     tessarune::GlobalQueue &queue() const { return *m_queue; }
-    // The random source of the shake actions; tests seed it to replay a run.
-    void seedRandomSource(std::uint32_t seed) { m_random.seed(seed); }
+    // Time, timers and the main queue of the engine and its views (EngineOptions::clock).
+    tessarune::Clock &clock() const { return *m_clock; }
     // --- end of motion and touch ---
 
     // Observer of rootNote.
@@ -455,7 +473,34 @@ signals:
     // Any published property changed; plain fields are re-read on it.
     void publishedChanged();
 
+public:
+    enum class Mirror { no, yes };
+
 private:
+    // Every published setter: store, copy what the note callback reads, signal, note the change. The change
+    // handler, where there is one, runs after it.
+    template <typename T>
+    void publish(T &field, const T &value, void (NQAudioManager::*changed)(), Mirror mirror = Mirror::no)
+    {
+        field = value;
+        if (mirror == Mirror::yes)
+            mirrorToCallbackState();
+        (this->*changed)();
+        notePublished();
+    }
+    // Writes that must not run the property's change handler (the handler would undo or repeat the write):
+    // store, signal and note the change only.
+    template <typename T>
+    void publishSkippingHandler(T &field, const T &value, void (NQAudioManager::*changed)(),
+                                Mirror mirror = Mirror::no)
+    {
+        publish(field, value, changed, mirror);
+    }
+    // Sends publishedChanged once, at the next turn of the main queue.
+    void notePublished();
+    // After an edit of m_channelsPatternsArr in place.
+    void patternsEdited();
+
     // Change handlers of published properties.
     void applyLfoToCutoff();
     void handleLfoIndexChange();
@@ -598,13 +643,17 @@ private:
     bool m_isSoloReverbOn{false};
     float m_drumsReverbDryWet{0.05f};
     float m_reverbDryWet{0.0f};
-    QVector3D m_accelerationData{};
+    Acceleration m_accelerationData{};
     int m_beatLoopIndex{0};
     int m_selectedChannel{0};
     PatternStore m_channelsPatternsArr{};
+    PatternSteps *m_steps = new PatternSteps(m_channelsPatternsArr, this);
+    bool m_publishedPending = false;
     QString m_grooveName{};
 
     EngineOptions m_options;
+    std::shared_ptr<tessarune::Clock> m_clock;
+    std::shared_ptr<tessarune::RandomSource> m_randomSource;
     std::shared_ptr<Anchor> m_anchor;
     const std::weak_ptr<Anchor> m_weakAnchor; // never reassigned, so any thread may copy it
 
@@ -651,7 +700,6 @@ private:
     // --- Motion and touch state ---
     std::unique_ptr<tessarune::GlobalQueue> m_queue; // receives device-motion updates
     std::unique_ptr<tessarune::MotionManager> m_motionManager;
-    std::mt19937 m_random{std::random_device{}()};
     QList<QColor> m_playHeadColorArray;
     int m_playHeadColorIndex = 0;
     // --- end of motion and touch state ---
@@ -662,6 +710,6 @@ private:
     std::array<LoopTake, 2> m_takes;
     std::atomic<int> m_barCount{0};
     std::atomic<bool> m_isLfoTimerRunning{false};
-    std::unique_ptr<tessarune::RepeatingTimer> m_lfoTimer;
+    std::unique_ptr<tessarune::Ticker> m_lfoTimer;
     const int m_patternsCount = 22;
 };

@@ -3,6 +3,7 @@
 
 #include <QMetaType>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 #include "engine/model/PatternTypes.h"
 
@@ -13,8 +14,9 @@ using PatternStore = ChannelsPatterns;
 struct DisplayBarBeat
 {
     Q_GADGET
-    Q_PROPERTY(int bar MEMBER bar)
-    Q_PROPERTY(int beat MEMBER beat)
+    QML_VALUE_TYPE(displayBarBeat)
+    Q_PROPERTY(int bar MEMBER bar FINAL)
+    Q_PROPERTY(int beat MEMBER beat FINAL)
 
 public:
     int bar = -1;
@@ -23,8 +25,26 @@ public:
     friend bool operator==(const DisplayBarBeat &, const DisplayBarBeat &) = default;
 };
 
+// An accelerometer sample in g, as the motion manager gives it (doubles, not narrowed).
+struct Acceleration
+{
+    Q_GADGET
+    QML_VALUE_TYPE(acceleration)
+    Q_PROPERTY(double x MEMBER x FINAL)
+    Q_PROPERTY(double y MEMBER y FINAL)
+    Q_PROPERTY(double z MEMBER z FINAL)
+
+public:
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+
+    friend bool operator==(const Acceleration &, const Acceleration &) = default;
+};
+
 namespace Navigation {
 Q_NAMESPACE
+QML_ELEMENT
 // Both enumerations name selectSound, mutes and fx: keep them scoped in QML.
 Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
 

@@ -51,21 +51,27 @@ void NQAudioManager::setChannelPattern(int channel, int patternIndex)
     QList<int> indexes = m_channelsPatternIndexs;
     indexes[channel] = patternIndex;
     setChannelsPatternIndexs(indexes);
-    PatternStore store = m_channelsPatternsArr;
-    store[std::size_t(channel)] = pattern;
-    setChannelsPatternsArr(store);
+    m_channelsPatternsArr[std::size_t(channel)] = pattern;
+    patternsEdited();
     writeMidiPatterns();
+}
+
+void NQAudioManager::patternsEdited()
+{
+    m_steps->storeChanged();
+    mirrorToCallbackState();
+    emit channelsPatternsArrChanged();
+    notePublished();
 }
 
 void NQAudioManager::stepOn(int bar, int step)
 {
     if (!holdsStep(m_channelsPatternsArr, m_selectedChannel, bar, step))
         return;
-    PatternStore store = m_channelsPatternsArr;
-    auto &steps = store[std::size_t(m_selectedChannel)][std::size_t(bar)];
+    auto &steps = m_channelsPatternsArr[std::size_t(m_selectedChannel)][std::size_t(bar)];
     steps[std::size_t(step)] = 1;
     const int n = int(steps.size());
-    setChannelsPatternsArr(store);
+    patternsEdited();
     // The one edit that adds to the running sequence instead of rebuilding it.
     const sequence::Note note = sequence::stepNote(m_selectedChannel, bar, step, n);
     m_sequencer->beginEdits();
@@ -78,9 +84,8 @@ void NQAudioManager::stepOff(int bar, int step)
 {
     if (!holdsStep(m_channelsPatternsArr, m_selectedChannel, bar, step))
         return;
-    PatternStore store = m_channelsPatternsArr;
-    store[std::size_t(m_selectedChannel)][std::size_t(bar)][std::size_t(step)] = 0;
-    setChannelsPatternsArr(store);
+    m_channelsPatternsArr[std::size_t(m_selectedChannel)][std::size_t(bar)][std::size_t(step)] = 0;
+    patternsEdited();
     writeMidiPatterns();
 }
 

@@ -67,6 +67,8 @@ protected:
         options.documentsDirectory = documents.path();
         options.startLfoTimer = false;
         options.simulatedMotion = true;
+        options.random = random;
+        options.clock = clock;
         engine = std::make_unique<NQAudioManager>(options);
         return *engine;
     }
@@ -115,6 +117,10 @@ protected:
 
     QTemporaryDir resources;
     QTemporaryDir documents;
+    // Null: the system clock. Set it before makeEngine() to step time by hand.
+    std::shared_ptr<tessarune::Clock> clock;
+    // The shake's draws; reseed it to replay a run.
+    std::shared_ptr<tessarune::SeededRandom> random = std::make_shared<tessarune::SeededRandom>(0);
     std::unique_ptr<NQAudioManager> engine;
 };
 
