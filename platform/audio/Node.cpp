@@ -45,7 +45,13 @@ void Node::sumInputs_RT(const RenderContext &ctx, StereoBlock &out)
 
 void Node::outputSilence_RT(const RenderContext &ctx, StereoBlock &out)
 {
-    out.clear(ctx.frames);
+    // A node at rest outputs silence block after block: its own output needs clearing only once.
+    if (&out != m_output.get()) {
+        out.clear(ctx.frames);
+    } else if (m_zeroFrames < ctx.frames) {
+        out.clear(ctx.frames);
+        m_zeroFrames = ctx.frames;
+    }
     m_silent = true;
 }
 
@@ -70,6 +76,8 @@ const StereoBlock &Node::pull_RT(const RenderContext &ctx)
     if (firstRender)
         m_wasBypassed = bypassed; // nothing was heard yet, so there is nothing to fade from
     StereoBlock &out = *m_output;
+    if (!m_silent)
+        m_zeroFrames = 0; // the last block may have written anything
     m_silent = false;
     if (bypassed == m_wasBypassed) {
         if (bypassed)

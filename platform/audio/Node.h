@@ -72,6 +72,7 @@ private:
     std::atomic<bool> m_bypassed;
     bool m_wasBypassed;
     bool m_silent = false;
+    int m_zeroFrames = 0; // leading frames of m_output known to be zero while blocks stay silent
     static constexpr std::uint64_t kNeverRendered = ~std::uint64_t{0};
     std::uint64_t m_renderedCycle = kNeverRendered;
     std::unique_ptr<StereoBlock> m_output;
