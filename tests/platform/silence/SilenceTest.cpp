@@ -20,8 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -210,6 +212,32 @@ TEST(Silence, ATailRendersAsBeforeUntilItIsUnderTheFloor)
         EXPECT_GT(firstSilent, 40) << "fell silent with the burst"; // the burst ends in block 37
         EXPECT_LT(peakAfter, kFloor);
     }
+}
+
+// A node at rest clears its output once and keeps it; whatever it played before and whatever the block sizes,
+// a block marked silent holds only zeros. The sound (2400 frames) ends inside the nineteenth 128-frame block,
+// so a one-frame silent block follows a block full of sound, and a longer silent block follows that.
+TEST(Silence, ABlockMarkedSilentIsAllZerosAfterSoundAndAcrossBlockSizes)
+{
+    AudioEngine engine;
+    auto sampler = std::make_shared<Sampler>();
+    sampler->load(shortSound());
+    engine.setOutput(sampler);
+    const int afterSound[] = {1, 128, 37, 64};
+    int silentBlocks = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        sampler->noteOn(60, 127);
+        for (int b = 0; b < 40; ++b) {
+            const int frames = b < 19 ? kBlock : afterSound[(b - 19) % std::size(afterSound)];
+            const auto out = engine.renderOffline(frames);
+            if (!sampler->isSilent_RT())
+                continue;
+            ++silentBlocks;
+            for (std::size_t i = 0; i < out.size(); ++i)
+                ASSERT_EQ(out[i], 0.0f) << "pass " << pass << " block " << b << " of " << frames << " frames";
+        }
+    }
+    EXPECT_GE(silentBlocks, 2 * 20);
 }
 
 } // namespace
