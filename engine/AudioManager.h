@@ -139,7 +139,8 @@ class NQAudioManager : public QObject
     // Plain fields that views read; publishedChanged comes at most once per turn of the main queue, after any
     // published change, so a binding re-runs once however many setters ran.
     Q_PROPERTY(bool isTouching READ isTouching NOTIFY publishedChanged FINAL)
-    Q_PROPERTY(bool isLfoTimerRunning READ isLfoTimerRunning NOTIFY publishedChanged FINAL)
+    Q_PROPERTY(bool isLfoTimerRunning READ isLfoTimerRunning WRITE setIsLfoTimerRunning NOTIFY publishedChanged FINAL)
+    Q_PROPERTY(int gyroExtraSoloSoundIndex READ gyroExtraSoloSoundIndex WRITE setGyroExtraSoloSoundIndex NOTIFY publishedChanged FINAL)
     Q_PROPERTY(bool beforeStartRecording READ beforeStartRecording NOTIFY publishedChanged FINAL)
     Q_PROPERTY(bool isSoloRecording READ isSoloRecording NOTIFY publishedChanged FINAL)
     Q_PROPERTY(bool isRecordingDone READ isRecordingDone NOTIFY publishedChanged FINAL)
@@ -285,6 +286,9 @@ public:
     // Plain fields.
     bool isTouching() const { return m_callback.isTouching.load(std::memory_order_relaxed); }
     bool isLfoTimerRunning() const { return m_isLfoTimerRunning.load(std::memory_order_relaxed); }
+    // The "LFO" pedal writes it directly: no change handler, and no notice of its own (views show it at the
+    // next published change).
+    void setIsLfoTimerRunning(bool value) { m_isLfoTimerRunning.store(value); }
     bool beforeStartRecording() const { return m_takes[0].armed.load(); }
     bool isSoloRecording() const { return m_takes[0].recording.load(); }
     bool isRecordingDone() const { return m_takes[0].done.load(); }
@@ -345,7 +349,9 @@ public:
     // The touch surface: every change of the first two fingers while the first is down (points 0-1 from the
     // top left; second is a point or null), and once when the last finger leaves.
     Q_INVOKABLE void handleTouchChanged(const QVariant &second, const QPointF &first);
-    void playTouchNote(int octave, double x, double y); // global queue
+    // Global queue. `touch` is the touch the note belongs to: a note that comes after that touch has ended
+    // (the queue runs late) is dropped, so a release always has the last word.
+    void playTouchNote(int octave, double x, double y, std::uint64_t touch);
     Q_INVOKABLE void handleTouchEnded();
     // Set by the touch surface when the first finger lands.
     Q_INVOKABLE void setIsTouching(bool value);
@@ -370,6 +376,8 @@ public:
     const vocalOscillatorData &vocalData() const { return m_vocalData; }
     const sawOscillatorsData &sawData() const { return m_sawData; }
     int gyroExtraSoloSoundIndex() const { return m_gyroExtraSoloSoundIndex.load(); }
+    // Plain field, written by the lead-sound buttons (-1: none); no change handler.
+    void setGyroExtraSoloSoundIndex(int value) { m_gyroExtraSoloSoundIndex.store(value); }
 
     // LFO and dub delay.
     void startLfoTimer();
@@ -547,6 +555,11 @@ private:
     // Work for the main queue that does nothing once the engine is gone.
     void postToMain(std::function<void(NQAudioManager &)> work);
 
+    // The lead's note-on, with m_voiceMutex held.
+    void startLeadNote(int note);
+    // Which touch a note posted now belongs to.
+    std::uint64_t currentTouch();
+
     // The shake's random draw: a uniform integer from 0 to n - 1 (main thread).
     int randomBelow(int n);
 
@@ -704,6 +717,7 @@ private:
     int m_playHeadColorIndex = 0;
     // --- end of motion and touch state ---
     std::mutex m_voiceMutex; // noteOn runs on the main thread and on the global queue, never on the render thread
+    std::uint64_t m_touch = 0; // counts ended touches; written under m_voiceMutex
     int m_soloSoundsCount = 7;
 
     CallbackState m_callback;

@@ -17,6 +17,8 @@
 
 Q_IMPORT_QML_PLUGIN(Tessarune_ModelPlugin)
 Q_IMPORT_QML_PLUGIN(Tessarune_EnginePlugin)
+Q_IMPORT_QML_PLUGIN(Tessarune_PanelsPlugin)
+Q_IMPORT_QML_PLUGIN(Tessarune_PerformancePlugin)
 Q_IMPORT_QML_PLUGIN(Tessarune_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Tessarune_UiPlugin)
 

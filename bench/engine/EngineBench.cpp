@@ -62,6 +62,10 @@ void renderBlocks(benchmark::State &state, NQAudioManager &e, BeforeBlock before
         if (++block % kMainQueueEvery == 0)
             runMainQueue(state);
     }
+    // The share of one core the render thread needs to keep up in real time.
+    const double audioSeconds = double(state.iterations()) * kBlock / e.engin().sampleRate();
+    state.counters["core_share"] =
+        benchmark::Counter(audioSeconds, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // The app as it starts: transport off, nothing touched. Rendered after a few seconds, once the tails of

@@ -145,7 +145,7 @@ std::shared_ptr<const SampleData> NodeRecorder::recording(std::string &error) co
         error = "No recording yet";
         return nullptr;
     }
-    return readSoundFile(path.string(), m_engine.sampleRate(), error);
+    return readSoundFile(path.string(), m_engine.sampleRate(), error, kLoopTakeSeconds);
 }
 
 std::int64_t NodeRecorder::lostFrames() const

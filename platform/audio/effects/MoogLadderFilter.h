@@ -40,7 +40,7 @@ protected:
 
 private:
     float warpedGain(float hz) const;
-    void reset_RT();
+    void reset_RT() override;
     // Fed silence: whether the ladder has come to rest (it is then cleared, so it stays exactly at rest).
     bool settle_RT(float kEnd);
     bool isAtRest_RT() const; // every stage exactly at zero

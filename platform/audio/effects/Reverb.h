@@ -43,7 +43,7 @@ protected:
     void process_RT(const RenderContext &ctx, StereoBlock &out) override;
 
 private:
-    void reset_RT();
+    void reset_RT() override;
     void startFadingOther_RT();
     // After a block: whether the tail has died under the floor, looked at now and then while the input is silent.
     void watchTail_RT(bool inputSilent, const StereoBlock &out, int frames);

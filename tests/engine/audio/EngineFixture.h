@@ -117,10 +117,10 @@ protected:
 
     QTemporaryDir resources;
     QTemporaryDir documents;
-    // Null: the system clock. Set it before makeEngine() to step time by hand.
-    std::shared_ptr<tessarune::Clock> clock;
     // The shake's draws; reseed it to replay a run.
     std::shared_ptr<tessarune::SeededRandom> random = std::make_shared<tessarune::SeededRandom>(0);
+    // Time and timers; null: the system clock. Set it before makeEngine() to step time by hand.
+    std::shared_ptr<tessarune::Clock> clock;
     std::unique_ptr<NQAudioManager> engine;
 };
 
