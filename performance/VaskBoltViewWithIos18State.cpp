@@ -174,6 +174,7 @@ void VaskBoltViewWithIos18State::touchArrChanged(const VaskBoltViewWithIos18_VM:
         m_engine->handleTouchChanged(second ? QVariant(*second) : QVariant(), p1);
     }
     m_particleSystem2.center = second ? *second : kOffCanvas;
+    updateAnimating();
 }
 
 // What the surface sees of the engine whenever it is re-evaluated.
@@ -215,12 +216,14 @@ void VaskBoltViewWithIos18State::setShouldDraw(bool value)
         return;
     m_shouldDraw = value;
     emit shouldDrawChanged();
+    updateAnimating();
 }
 
 void VaskBoltViewWithIos18State::appear()
 {
     m_particleSystem.center = kOffCanvas;
     m_particleSystem2.center = kOffCanvas;
+    updateAnimating();
 }
 
 void VaskBoltViewWithIos18State::frame()
@@ -233,8 +236,20 @@ void VaskBoltViewWithIos18State::frame()
     const QList<QColor> &colors = m_engine->playHeadColorArray();
     const QColor c = colors.value(m_engine->playHeadColorIndex(), Qt::white);
     // The second trail lies under the colour filter twice.
+    m_drewSprites = false;
     drawTrail(m_trail, m_particleSystem, date, c);
     drawTrail(m_trail2, m_particleSystem2, date, multiplied(c, c));
+    updateAnimating();
+}
+
+void VaskBoltViewWithIos18State::updateAnimating()
+{
+    const bool born = m_particleSystem.center != kOffCanvas || m_particleSystem2.center != kOffCanvas;
+    const bool value = m_shouldDraw && (born || m_drewSprites);
+    if (value == m_animating)
+        return;
+    m_animating = value;
+    emit animatingChanged();
 }
 
 void VaskBoltViewWithIos18State::drawTrail(tessarune::ui::ParticleRenderer *renderer, const PrticleSystem &system,
@@ -254,4 +269,5 @@ void VaskBoltViewWithIos18State::drawTrail(tessarune::ui::ParticleRenderer *rend
     }
     renderer->setTint(tint);
     renderer->setSprites(m_sprites);
+    m_drewSprites = m_drewSprites || !m_sprites.empty();
 }

@@ -28,6 +28,9 @@ class VaskBoltViewWithIos18State : public QObject
     Q_PROPERTY(QSizeF mainWindowSize READ mainWindowSize WRITE setMainWindowSize NOTIFY mainWindowSizeChanged)
     Q_PROPERTY(VaskBoltViewWithIos18_VM *vm READ vm CONSTANT)
     Q_PROPERTY(bool shouldDraw READ shouldDraw NOTIFY shouldDrawChanged)
+    // Whether display frames can show anything: the surface asks for none while no trail is on the canvas,
+    // so an untouched app draws nothing.
+    Q_PROPERTY(bool animating READ animating NOTIFY animatingChanged FINAL)
     Q_PROPERTY(tessarune::ui::SpatialEventGesture *gesture READ gesture WRITE setGesture NOTIFY gestureChanged)
     Q_PROPERTY(tessarune::ui::ParticleRenderer *trail READ trail WRITE setTrail NOTIFY trailsChanged)
     Q_PROPERTY(tessarune::ui::ParticleRenderer *trail2 READ trail2 WRITE setTrail2 NOTIFY trailsChanged)
@@ -45,6 +48,7 @@ public:
     void setMainWindowSize(QSizeF size);
     VaskBoltViewWithIos18_VM *vm() { return &m_vm; }
     bool shouldDraw() const { return m_shouldDraw; }
+    bool animating() const { return m_animating; }
     tessarune::ui::SpatialEventGesture *gesture() const { return m_gesture; }
     void setGesture(tessarune::ui::SpatialEventGesture *gesture);
     tessarune::ui::ParticleRenderer *trail() const { return m_trail; }
@@ -68,6 +72,7 @@ signals:
     void engineChanged();
     void mainWindowSizeChanged();
     void shouldDrawChanged();
+    void animatingChanged();
     void gestureChanged();
     void trailsChanged();
 
@@ -77,6 +82,7 @@ private:
     void holdChanged(bool isHold);
     void touchingChanged(bool isTouching);
     void setShouldDraw(bool value);
+    void updateAnimating();
     QPointF normalised(QPointF location) const;
     void drawTrail(tessarune::ui::ParticleRenderer *renderer, const PrticleSystem &system, double date, QColor tint);
 
@@ -86,6 +92,8 @@ private:
     PrticleSystem m_particleSystem;
     PrticleSystem m_particleSystem2;
     bool m_shouldDraw = true;
+    bool m_animating = false;
+    bool m_drewSprites = false; // the last frame drew at least one particle
     // The engine's values as this surface last saw them: their handlers run on a change, never at first.
     bool m_seenHold = false;
     bool m_seenTouching = false;

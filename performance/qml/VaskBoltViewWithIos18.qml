@@ -4,7 +4,7 @@ import Tessarune.Ui
 import Tessarune.Performance
 
 // The touch surface: every finger is tracked, the first two play the lead, and a trail of light follows each
-// of them, redrawn every display frame.
+// of them, redrawn every display frame while a trail is on the canvas.
 Item {
     id: root
 
@@ -36,7 +36,7 @@ Item {
     }
 
     FrameAnimation {
-        running: true
+        running: surface.animating
         onTriggered: surface.frame()
     }
 

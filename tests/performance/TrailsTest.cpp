@@ -71,6 +71,34 @@ TEST_F(Trails, DrawingStopsASecondAfterTheReleaseUnlessHoldIsOnOrSwitchedOnMeanw
     }
 }
 
+// Frames are asked for only while something can be seen: none before the first touch, from the touch until
+// the last particle has faded after drawing stopped, and all along under hold.
+TEST_F(Trails, FramesRunOnlyWhileATrailIsOnTheCanvas)
+{
+    surface.appear();
+    frames(0.5);
+    EXPECT_FALSE(surface.animating()) << "an untouched surface";
+
+    change({active(1, 500, 250)});
+    EXPECT_TRUE(surface.animating());
+    frames(0.5);
+    end({ended(1, 500, 250)});
+    frames(0.5);
+    EXPECT_TRUE(surface.animating()) << "drawing goes on for a second after the release";
+    frames(2.0);
+    EXPECT_FALSE(surface.shouldDraw());
+    EXPECT_FALSE(surface.animating()) << "after the release's second";
+    EXPECT_TRUE(trail.sprites().empty()) << "the last frame left the canvas clear";
+
+    conductor.setIsHold(true);
+    change({active(1, 500, 250)});
+    frames(0.2);
+    end({ended(1, 500, 250)});
+    frames(2.0);
+    EXPECT_TRUE(surface.animating()) << "the held trail glows on";
+    conductor.setIsHold(false);
+}
+
 TEST_F(Trails, UnderHoldTheFirstTrailGlowsOnAtTheLastPointAndTheSecondGoesOff)
 {
     conductor.setIsHold(true);
