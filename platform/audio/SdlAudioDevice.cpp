@@ -4,7 +4,15 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 namespace tessarune::audio {
+namespace {
+
+// What a PulseAudio server keeps buffered for us: four and a half 128-frame callbacks at 48 kHz.
+constexpr const char *kPulseLatencyMilliseconds = "12";
+
+} // namespace
 
 std::unique_ptr<AudioDevice> SdlAudioDevice::makeDefault()
 {
@@ -30,6 +38,10 @@ bool SdlAudioDevice::open(const DeviceSettings &settings, RenderFunction render,
         return false;
     }
     quietSoundLibraryMessages(); // a failed open is reported once, by whoever asked for it
+    // Through a PulseAudio server SDL would ask for a server-side buffer of one callback (2.7 ms), which
+    // underruns whenever the desktop is busy for a moment. The callbacks stay this size; the server keeps a
+    // little more in hand, unless the user has chosen otherwise.
+    ::setenv("PULSE_LATENCY_MSEC", kPulseLatencyMilliseconds, 0);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return false;

@@ -10,6 +10,7 @@
 #include "engine/EngineOptions.h"
 #include "shell/LumarestApp.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -176,12 +177,30 @@ TEST(PlayHeard, PlayClickedOnTheRealAppIsHeardOnTheGridAndNeverClips)
                                       QStringLiteral("--channels=1"), QStringLiteral("--format=float32le"),
                                       QStringLiteral("--raw"), QStringLiteral("--latency-msec=20")});
     ASSERT_TRUE(recorder.waitForStarted(5000));
-    QTest::qWait(1500); // the app settles: nothing plays before PLAY
+    QTest::qWait(1500); // the app settles; what it played while starting is not the groove
+    recorder.readAllStandardOutput();
     ASSERT_TRUE(run(QStringLiteral("xdotool"),
                     {QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(layout.play.x()),
                      QString::number(layout.play.y()), QStringLiteral("click"), QStringLiteral("1")},
                     env));
-    QTest::qWait(6000);
+    // Five seconds of the groove from its first sound (a loaded machine may take a while to start it).
+    QByteArray raw;
+    const auto firstSound = [&raw]() -> std::ptrdiff_t {
+        const auto *samples = reinterpret_cast<const float *>(raw.constData());
+        for (qsizetype i = 0; i < raw.size() / qsizetype(sizeof(float)); ++i)
+            if (std::abs(samples[i]) > 1e-3f)
+                return i;
+        return -1;
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 20000) {
+        recorder.waitForReadyRead(250);
+        raw += recorder.readAllStandardOutput();
+        const std::ptrdiff_t first = firstSound();
+        if (first >= 0 && raw.size() / qsizetype(sizeof(float)) - first > 5 * kRate)
+            break;
+    }
     recorder.terminate();
     recorder.waitForFinished(3000);
     app.terminate();
@@ -190,7 +209,6 @@ TEST(PlayHeard, PlayClickedOnTheRealAppIsHeardOnTheGridAndNeverClips)
     xvfb.terminate();
     xvfb.waitForFinished(3000);
 
-    const QByteArray raw = recorder.readAllStandardOutput();
     std::vector<float> heard(std::size_t(raw.size()) / sizeof(float));
     std::memcpy(heard.data(), raw.constData(), heard.size() * sizeof(float));
     ASSERT_GT(heard.size(), std::size_t(5 * kRate)) << "too little was recorded";
