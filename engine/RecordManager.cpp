@@ -28,10 +28,22 @@ QString RecordManager::documentsDirectory() const
     return m_documents.isEmpty() ? defaultDocumentsDirectory() : m_documents;
 }
 
+RecordManager::~RecordManager()
+{
+    joinFinisher();
+}
+
+void RecordManager::joinFinisher()
+{
+    if (m_finisher.joinable())
+        m_finisher.join();
+}
+
 bool RecordManager::startRecording(int index)
 {
     if (m_audioRecorder)
         stopRecording();
+    joinFinisher();
     const QDir documents(documentsDirectory());
     if (!documents.mkpath(QStringLiteral("."))) {
         printLine(QStringLiteral("Could not make the voice folder: ") + documents.path());
@@ -54,19 +66,41 @@ bool RecordManager::startRecording(int index)
 
 bool RecordManager::stopRecording()
 {
+    joinFinisher();
     if (!m_audioRecorder)
         return false;
+    const auto recorder = std::move(m_audioRecorder);
+    return finishTake(*recorder, m_recordingPath, m_targetPath);
+}
+
+void RecordManager::stopRecording(std::function<void(bool)> finished)
+{
+    joinFinisher();
+    if (!m_audioRecorder) {
+        finished(false);
+        return;
+    }
+    m_audioRecorder->requestStop(); // the take ends at the tap, however long the rest takes
+    m_finisher = std::thread([recorder = std::shared_ptr<tessarune::audio::VoiceRecorder>(std::move(m_audioRecorder)),
+                              recordingPath = m_recordingPath, targetPath = m_targetPath,
+                              finished = std::move(finished)] {
+        finished(finishTake(*recorder, recordingPath, targetPath));
+    });
+}
+
+bool RecordManager::finishTake(tessarune::audio::VoiceRecorder &recorder, const QString &recordingPath,
+                               const QString &targetPath)
+{
     std::string error;
-    const bool finished = m_audioRecorder->stop(error);
-    m_audioRecorder.reset();
-    if (finished && tessarune::audio::readSoundFile(m_recordingPath.toStdString(), 12000.0, error)) {
+    const bool finished = recorder.finish(error);
+    if (finished && tessarune::audio::readSoundFile(recordingPath.toStdString(), 12000.0, error)) {
         // Replace the pad's file only now that the new take is known to be good.
-        QFile::remove(m_targetPath);
-        if (QFile::rename(m_recordingPath, m_targetPath))
+        QFile::remove(targetPath);
+        if (QFile::rename(recordingPath, targetPath))
             return true;
         error = "could not move the recording into place";
     }
     printLine(QString::fromStdString(error));
-    QFile::remove(m_recordingPath);
+    QFile::remove(recordingPath);
     return false;
 }

@@ -76,6 +76,21 @@ struct Decoder
     }
 };
 
+// AAC codes whole blocks of 1024 frames, so the decoder hands out up to 1023 frames of padding after the
+// end (85 ms at 12 kHz); an MP4 file states the true length of its AAC track, and the sound ends there.
+void trimEncoderPadding(const AVStream &stream, SampleData &sample)
+{
+    if (stream.codecpar->codec_id != AV_CODEC_ID_AAC || stream.duration <= 0 || stream.time_base.den <= 0)
+        return;
+    const auto frames = static_cast<std::size_t>(
+        std::llround(double(stream.duration) * av_q2d(stream.time_base) * double(sample.sampleRate)));
+    if (frames > 0 && frames < sample.left.size()) {
+        sample.left.resize(frames);
+        if (!sample.right.empty())
+            sample.right.resize(frames);
+    }
+}
+
 } // namespace
 
 std::shared_ptr<const SampleData> readSoundFile(const std::string &path, double sampleRate, std::string &error)
@@ -170,6 +185,7 @@ std::shared_ptr<const SampleData> readSoundFile(const std::string &path, double 
         error = "Cannot read " + path + ": cannot convert its audio";
         return nullptr;
     }
+    trimEncoderPadding(*d.format->streams[d.stream], *sample);
     if (sample->frames() == 0) {
         error = "Cannot read " + path + ": no audio could be decoded";
         return nullptr;
