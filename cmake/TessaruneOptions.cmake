@@ -37,3 +37,25 @@ function(tessarune_bench name)
     target_link_libraries(${name} PRIVATE benchmark::benchmark_main)
   endif()
 endfunction()
+
+# tessarune_qmllint(NAME FILES... DEPENDS targets...): qmllint over QML files against the modules of this build,
+# part of every build: any warning (an unknown property, unqualified access, a missing import) fails it.
+find_program(TESSARUNE_QMLLINT qmllint HINTS /usr/lib/qt6/bin REQUIRED)
+function(tessarune_qmllint name)
+  cmake_parse_arguments(L "" "" "FILES;DEPENDS" ${ARGN})
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${TESSARUNE_QMLLINT} -I ${CMAKE_BINARY_DIR}/qml ${L_FILES}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${L_FILES} ${L_DEPENDS}
+    COMMENT "qmllint ${name}"
+    VERBATIM)
+  add_custom_target(${name} ALL DEPENDS ${stamp})
+endfunction()
+
+# tessarune_qmllint_module(TARGET): Qt's own lint of a QML module (its files, resources and imports), made part of
+# every build.
+function(tessarune_qmllint_module target)
+  add_custom_target(${target}_lint ALL)
+  add_dependencies(${target}_lint ${target}_qmllint)
+endfunction()

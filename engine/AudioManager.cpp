@@ -1,6 +1,7 @@
 // Engine construction in its start-up order, navigation and stopping the performance.
 
 #include "engine/AudioManager.h"
+#include "engine/Conductor.h"
 #include "engine/Console.h"
 #include "engine/RecordManager.h"
 #include "engine/model/GrooveManager.h"
@@ -11,8 +12,6 @@
 #include "platform/audio/SoundFileReader.h"
 #include "platform/audio/effects/AmplitudeEnvelope.h"
 #include "platform/dispatch/GlobalQueue.h"
-#include "platform/dispatch/MainQueue.h"
-#include "platform/dispatch/RepeatingTimer.h"
 #include "platform/sequencer/CallbackInstrument.h"
 #include "platform/sequencer/SequencerTrack.h"
 #include "platform/system/ResourcePaths.h"
@@ -41,9 +40,12 @@ NQAudioManager::NQAudioManager(QObject *parent)
 NQAudioManager::NQAudioManager(const EngineOptions &options, QObject *parent)
     : QObject(parent)
     , m_options(options)
+    , m_clock(options.clock ? options.clock : tessarune::Clock::systemShared())
+    , m_randomSource(options.random ? options.random : std::make_shared<tessarune::SeededRandom>())
     , m_anchor(std::make_shared<Anchor>(Anchor{this}))
     , m_weakAnchor(m_anchor)
 {
+    Conductor::engineMade(this);
     if (m_options.resourcesDirectory.isEmpty())
         m_options.resourcesDirectory = tessarune::resourceDirectory();
     if (m_options.documentsDirectory.isEmpty())
@@ -100,7 +102,7 @@ NQAudioManager::NQAudioManager(const EngineOptions &options, QObject *parent)
 
     // 13. Full volume half a second later.
     std::weak_ptr<Anchor> anchor = m_anchor;
-    tessarune::MainQueue::shared().postAfter(std::chrono::milliseconds(500), [anchor] {
+    m_clock->postAfter(std::chrono::milliseconds(500), [anchor] {
         if (const auto alive = anchor.lock())
             alive->engine->restoreMixerVolumes();
     });
@@ -112,6 +114,7 @@ NQAudioManager::NQAudioManager(const EngineOptions &options, QObject *parent)
 
 NQAudioManager::~NQAudioManager()
 {
+    Conductor::engineGone(this);
     // Work of other threads holds the engine only through the anchor: wait until none does, then go.
     std::weak_ptr<Anchor> probe = m_anchor;
     m_anchor.reset();
@@ -210,7 +213,7 @@ void NQAudioManager::stopPerformance()
     m_isLfoTimerRunning.store(false);
     m_boxMixer->setBypass(true); // a mixer keeps summing: the pads still sound
     m_env->noteOff();
-    emit publishedChanged();
+    notePublished();
 }
 
 void NQAudioManager::mirrorToCallbackState()
@@ -226,7 +229,7 @@ void NQAudioManager::mirrorToCallbackState()
     cb.scale.store(rawValue(m_scale), std::memory_order_relaxed);
     cb.pointX.store(m_cureent_point.x(), std::memory_order_relaxed);
     cb.pointY.store(m_cureent_point.y(), std::memory_order_relaxed);
-    cb.accelerationZ.store(double(m_accelerationData.z()), std::memory_order_relaxed);
+    cb.accelerationZ.store(m_accelerationData.z, std::memory_order_relaxed);
     cb.lfoIndex.store(m_lfoIndex, std::memory_order_relaxed);
     cb.tempo.store(m_tempo, std::memory_order_relaxed);
     cb.isDubDelay.store(m_isDubDelay, std::memory_order_relaxed);

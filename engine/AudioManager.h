@@ -1,11 +1,15 @@
 #pragma once
 // NQAudioManager: the app's one engine object and the store of all musical and screen state.
-// Views reach it as `conductor`.
+// Views reach it typed, as `conductor` (QML module Tessarune.Engine; every view holds it as a required property).
+// Interface names are kept as the rest of the app knows them, misspellings included (cureent_point,
+// channelsPatternIndexs, engin, soloSamplersfilter): views, stored grooves and tests rely on them.
 //
 // Threads: everything here belongs to the main thread unless its comment says otherwise. A published
 // property's setter stores the value, signals, then runs the property's change handler, on every assignment
 // (equal values too), never for the initial value. Fields that the note callback reads off the main thread are
 // mirrored into atomics (CallbackState) by their setters; the callback never reads the Qt values.
+// Plain fields that views read notify through publishedChanged, sent at most once per turn of the main queue.
+// Time and chance come from the clock and random source of EngineOptions, so tests can step and seed them.
 
 #include "engine/EngineOptions.h"
 #include "engine/EngineTypes.h"
@@ -16,6 +20,10 @@
 #include "platform/audio/generators/Wavetable.h"
 #include "platform/motion/MotionManager.h"
 #include "platform/sequencer/SequenceEvent.h"
+#include "platform/dispatch/Clock.h"
+#include "platform/system/RandomSource.h"
+
+#include <QtQml/qqmlregistration.h>
 
 #include <QColor>
 #include <QList>
@@ -23,7 +31,6 @@
 #include <QPointF>
 #include <QString>
 #include <QVariant>
-#include <QVector3D>
 
 #include <array>
 #include <atomic>
@@ -31,7 +38,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <random>
 #include <vector>
 
 namespace tessarune::audio {
@@ -57,7 +63,6 @@ class Reverb;
 } // namespace tessarune::audio
 namespace tessarune {
 class GlobalQueue;
-class RepeatingTimer;
 } // namespace tessarune
 namespace tessarune::sequencer {
 class CallbackInstrument;
@@ -67,6 +72,8 @@ class SequencerTrack;
 class NQAudioManager : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The engine is made once by the app and handed to every view as conductor")
     Q_PROPERTY(double lfoValue READ lfoValue WRITE setLfoValue NOTIFY lfoValueChanged)
     Q_PROPERTY(QList<int> channelsSoundNumbers READ channelsSoundNumbers WRITE setChannelsSoundNumbers NOTIFY channelsSoundNumbersChanged)
     Q_PROPERTY(QList<bool> activeChannelArray READ activeChannelArray WRITE setActiveChannelArray NOTIFY activeChannelArrayChanged)
@@ -83,7 +90,7 @@ class NQAudioManager : public QObject
     Q_PROPERTY(bool muteRecPlayer READ muteRecPlayer WRITE setMuteRecPlayer NOTIFY muteRecPlayerChanged)
     Q_PROPERTY(bool muteRecPlayer2 READ muteRecPlayer2 WRITE setMuteRecPlayer2 NOTIFY muteRecPlayer2Changed)
     Q_PROPERTY(QList<float> volArr READ volArr WRITE setVolArr NOTIFY volArrChanged)
-    Q_PROPERTY(ScaleType scale READ scale WRITE setScale NOTIFY scaleChanged)
+    Q_PROPERTY(ScaleTypes::ScaleType scale READ scale WRITE setScale NOTIFY scaleChanged)
     Q_PROPERTY(bool lightTheGateButton READ lightTheGateButton WRITE setLightTheGateButton NOTIFY lightTheGateButtonChanged)
     Q_PROPERTY(int grooveIndex READ grooveIndex WRITE setGrooveIndex NOTIFY grooveIndexChanged)
     Q_PROPERTY(QPointF cureent_point READ cureent_point WRITE setCureent_point NOTIFY cureent_pointChanged)
@@ -94,8 +101,8 @@ class NQAudioManager : public QObject
     Q_PROPERTY(bool isHold READ isHold WRITE setIsHold NOTIFY isHoldChanged)
     Q_PROPERTY(bool isGateMode READ isGateMode WRITE setIsGateMode NOTIFY isGateModeChanged)
     Q_PROPERTY(bool isPlayButtonOn READ isPlayButtonOn WRITE setIsPlayButtonOn NOTIFY isPlayButtonOnChanged)
-    Q_PROPERTY(ScreenType screenType READ screenType WRITE setScreenType NOTIFY screenTypeChanged)
-    Q_PROPERTY(BottomPanel bottomPanel READ bottomPanel WRITE setBottomPanel NOTIFY bottomPanelChanged)
+    Q_PROPERTY(Navigation::ScreenType screenType READ screenType WRITE setScreenType NOTIFY screenTypeChanged)
+    Q_PROPERTY(Navigation::BottomPanel bottomPanel READ bottomPanel WRITE setBottomPanel NOTIFY bottomPanelChanged)
     Q_PROPERTY(bool isGyroChangeScaleButtonOn READ isGyroChangeScaleButtonOn WRITE setIsGyroChangeScaleButtonOn NOTIFY isGyroChangeScaleButtonOnChanged)
     Q_PROPERTY(bool isGyroChangeGrooveButtonOn READ isGyroChangeGrooveButtonOn WRITE setIsGyroChangeGrooveButtonOn NOTIFY isGyroChangeGrooveButtonOnChanged)
     Q_PROPERTY(bool isGyroLeadSoundButtonOn READ isGyroLeadSoundButtonOn WRITE setIsGyroLeadSoundButtonOn NOTIFY isGyroLeadSoundButtonOnChanged)
@@ -120,13 +127,16 @@ class NQAudioManager : public QObject
     Q_PROPERTY(bool isSoloReverbOn READ isSoloReverbOn WRITE setIsSoloReverbOn NOTIFY isSoloReverbOnChanged)
     Q_PROPERTY(float drumsReverbDryWet READ drumsReverbDryWet WRITE setDrumsReverbDryWet NOTIFY drumsReverbDryWetChanged)
     Q_PROPERTY(float reverbDryWet READ reverbDryWet WRITE setReverbDryWet NOTIFY reverbDryWetChanged)
-    Q_PROPERTY(QVector3D accelerationData READ accelerationData WRITE setAccelerationData NOTIFY accelerationDataChanged)
+    Q_PROPERTY(Acceleration accelerationData READ accelerationData WRITE setAccelerationData NOTIFY accelerationDataChanged)
     Q_PROPERTY(int beatLoopIndex READ beatLoopIndex WRITE setBeatLoopIndex NOTIFY beatLoopIndexChanged)
     Q_PROPERTY(int selectedChannel READ selectedChannel WRITE setSelectedChannel NOTIFY selectedChannelChanged)
     Q_PROPERTY(QVariantList channelsPatternsArr READ channelsPatternsArrVariant WRITE setChannelsPatternsArrVariant NOTIFY channelsPatternsArrChanged)
     Q_PROPERTY(QString grooveName READ grooveName WRITE setGrooveName NOTIFY grooveNameChanged)
+    // Grows on every change of channelsPatternsArr; bind to it, then read steps with step().
+    Q_PROPERTY(int patternsRevision READ patternsRevision NOTIFY channelsPatternsArrChanged)
 
-    // Plain fields that views read; re-read whenever any published property changes.
+    // Plain fields that views read; publishedChanged comes at most once per turn of the main queue, after any
+    // published change, so a binding re-runs once however many setters ran.
     Q_PROPERTY(bool isTouching READ isTouching NOTIFY publishedChanged)
     Q_PROPERTY(bool isLfoTimerRunning READ isLfoTimerRunning NOTIFY publishedChanged)
     Q_PROPERTY(bool beforeStartRecording READ beforeStartRecording NOTIFY publishedChanged)
@@ -251,8 +261,8 @@ public:
     void setDrumsReverbDryWet(float value);
     float reverbDryWet() const { return m_reverbDryWet; }
     void setReverbDryWet(float value);
-    const QVector3D & accelerationData() const { return m_accelerationData; }
-    void setAccelerationData(const QVector3D &value);
+    const Acceleration &accelerationData() const { return m_accelerationData; }
+    void setAccelerationData(const Acceleration &value);
     int beatLoopIndex() const { return m_beatLoopIndex; }
     void setBeatLoopIndex(int value);
     int selectedChannel() const { return m_selectedChannel; }
@@ -263,6 +273,12 @@ public:
     void setChannelsPatternsArrVariant(const QVariantList &value);
     const QString &grooveName() const { return m_grooveName; }
     void setGrooveName(const QString &value);
+
+    // Pattern reads for the views, without building lists. Out of range reads 0.
+    int patternsRevision() const { return m_patternsRevision; }
+    Q_INVOKABLE int step(int channel, int bar, int step) const;
+    Q_INVOKABLE int stepCount(int channel, int bar) const;
+    Q_INVOKABLE int channelBarCount(int channel) const;
 
     // Plain fields.
     bool isTouching() const { return m_callback.isTouching.load(std::memory_order_relaxed); }
@@ -337,8 +353,8 @@ public:
     static QList<QColor> defaultPlayHeadColors();
     tessarune::MotionManager &motionManager() const { return *m_motionManager; }
     tessarune::GlobalQueue &queue() const { return *m_queue; }
-    // The random source of the shake actions; tests seed it to replay a run.
-    void seedRandomSource(std::uint32_t seed) { m_random.seed(seed); }
+    // Time, timers and the main queue of the engine and its views (EngineOptions::clock).
+    tessarune::Clock &clock() const { return *m_clock; }
     // --- end of motion and touch ---
 
     // Observer of rootNote.
@@ -455,7 +471,34 @@ signals:
     // Any published property changed; plain fields are re-read on it.
     void publishedChanged();
 
+public:
+    enum class Mirror { no, yes };
+
 private:
+    // Every published setter: store, copy what the note callback reads, signal, note the change. The change
+    // handler, where there is one, runs after it.
+    template <typename T>
+    void publish(T &field, const T &value, void (NQAudioManager::*changed)(), Mirror mirror = Mirror::no)
+    {
+        field = value;
+        if (mirror == Mirror::yes)
+            mirrorToCallbackState();
+        (this->*changed)();
+        notePublished();
+    }
+    // Writes that must not run the property's change handler (the handler would undo or repeat the write):
+    // store, signal and note the change only.
+    template <typename T>
+    void publishSkippingHandler(T &field, const T &value, void (NQAudioManager::*changed)(),
+                                Mirror mirror = Mirror::no)
+    {
+        publish(field, value, changed, mirror);
+    }
+    // Sends publishedChanged once, at the next turn of the main queue.
+    void notePublished();
+    // After an edit of m_channelsPatternsArr in place.
+    void patternsEdited();
+
     // Change handlers of published properties.
     void applyLfoToCutoff();
     void handleLfoIndexChange();
@@ -598,13 +641,17 @@ private:
     bool m_isSoloReverbOn{false};
     float m_drumsReverbDryWet{0.05f};
     float m_reverbDryWet{0.0f};
-    QVector3D m_accelerationData{};
+    Acceleration m_accelerationData{};
     int m_beatLoopIndex{0};
     int m_selectedChannel{0};
     PatternStore m_channelsPatternsArr{};
+    int m_patternsRevision = 0;
+    bool m_publishedPending = false;
     QString m_grooveName{};
 
     EngineOptions m_options;
+    std::shared_ptr<tessarune::Clock> m_clock;
+    std::shared_ptr<tessarune::RandomSource> m_randomSource;
     std::shared_ptr<Anchor> m_anchor;
     const std::weak_ptr<Anchor> m_weakAnchor; // never reassigned, so any thread may copy it
 
@@ -651,7 +698,6 @@ private:
     // --- Motion and touch state ---
     std::unique_ptr<tessarune::GlobalQueue> m_queue; // receives device-motion updates
     std::unique_ptr<tessarune::MotionManager> m_motionManager;
-    std::mt19937 m_random{std::random_device{}()};
     QList<QColor> m_playHeadColorArray;
     int m_playHeadColorIndex = 0;
     // --- end of motion and touch state ---
@@ -662,6 +708,6 @@ private:
     std::array<LoopTake, 2> m_takes;
     std::atomic<int> m_barCount{0};
     std::atomic<bool> m_isLfoTimerRunning{false};
-    std::unique_ptr<tessarune::RepeatingTimer> m_lfoTimer;
+    std::unique_ptr<tessarune::Ticker> m_lfoTimer;
     const int m_patternsCount = 22;
 };

@@ -1,452 +1,322 @@
-// Setters of the engine's published properties: store, signal, then the change handler.
+// Setters of the engine's published properties: publish() stores, signals and notes the change; the change
+// handler, where the property has one, runs after it.
 
 #include "engine/AudioManager.h"
 
+using Mirror = NQAudioManager::Mirror;
+
 void NQAudioManager::setLfoValue(double value)
 {
-    m_lfoValue = value;
-    emit lfoValueChanged();
-    emit publishedChanged();
+    publish(m_lfoValue, value, &NQAudioManager::lfoValueChanged);
     applyLfoToCutoff();
 }
 
 void NQAudioManager::setChannelsSoundNumbers(const QList<int> &value)
 {
-    m_channelsSoundNumbers = value;
-    mirrorToCallbackState();
-    emit channelsSoundNumbersChanged();
-    emit publishedChanged();
+    publish(m_channelsSoundNumbers, value, &NQAudioManager::channelsSoundNumbersChanged, Mirror::yes);
 }
 
 void NQAudioManager::setActiveChannelArray(const QList<bool> &value)
 {
-    m_activeChannelArray = value;
-    mirrorToCallbackState();
-    emit activeChannelArrayChanged();
-    emit publishedChanged();
+    publish(m_activeChannelArray, value, &NQAudioManager::activeChannelArrayChanged, Mirror::yes);
 }
 
 void NQAudioManager::setActiveChannelsSideChainArr(const QList<bool> &value)
 {
-    m_activeChannelsSideChainArr = value;
-    mirrorToCallbackState();
-    emit activeChannelsSideChainArrChanged();
-    emit publishedChanged();
+    publish(m_activeChannelsSideChainArr, value, &NQAudioManager::activeChannelsSideChainArrChanged, Mirror::yes);
 }
 
 void NQAudioManager::setChannelsPatternIndexs(const QList<int> &value)
 {
-    m_channelsPatternIndexs = value;
-    emit channelsPatternIndexsChanged();
-    emit publishedChanged();
+    publish(m_channelsPatternIndexs, value, &NQAudioManager::channelsPatternIndexsChanged);
 }
 
 void NQAudioManager::setPitch(double value)
 {
-    m_pitch = value;
-    emit pitchChanged();
-    emit publishedChanged();
+    publish(m_pitch, value, &NQAudioManager::pitchChanged);
 }
 
 void NQAudioManager::setYaw(double value)
 {
-    m_yaw = value;
-    emit yawChanged();
-    emit publishedChanged();
+    publish(m_yaw, value, &NQAudioManager::yawChanged);
 }
 
 void NQAudioManager::setRoll(double value)
 {
-    m_roll = value;
-    emit rollChanged();
-    emit publishedChanged();
+    publish(m_roll, value, &NQAudioManager::rollChanged);
 }
 
 void NQAudioManager::setMakeContentDark(bool value)
 {
-    m_makeContentDark = value;
-    emit makeContentDarkChanged();
-    emit publishedChanged();
+    publish(m_makeContentDark, value, &NQAudioManager::makeContentDarkChanged);
 }
 
 void NQAudioManager::setDisplayBarBeat(const DisplayBarBeat &value)
 {
-    m_displayBarBeat = value;
-    emit displayBarBeatChanged();
-    emit publishedChanged();
+    publish(m_displayBarBeat, value, &NQAudioManager::displayBarBeatChanged);
 }
 
 void NQAudioManager::setSoloSoundIndex(int value)
 {
-    m_soloSoundIndex = value;
-    mirrorToCallbackState();
-    emit soloSoundIndexChanged();
-    emit publishedChanged();
+    publish(m_soloSoundIndex, value, &NQAudioManager::soloSoundIndexChanged, Mirror::yes);
 }
 
 void NQAudioManager::setIsDubDelay(bool value)
 {
-    m_isDubDelay = value;
-    mirrorToCallbackState();
-    emit isDubDelayChanged();
-    emit publishedChanged();
+    publish(m_isDubDelay, value, &NQAudioManager::isDubDelayChanged, Mirror::yes);
 }
 
 void NQAudioManager::setLfoIndex(float value)
 {
-    m_lfoIndex = value;
-    mirrorToCallbackState();
-    emit lfoIndexChanged();
-    emit publishedChanged();
+    publish(m_lfoIndex, value, &NQAudioManager::lfoIndexChanged, Mirror::yes);
     handleLfoIndexChange();
 }
 
 void NQAudioManager::setMuteRecPlayer(bool value)
 {
-    m_muteRecPlayer = value;
-    emit muteRecPlayerChanged();
-    emit publishedChanged();
+    publish(m_muteRecPlayer, value, &NQAudioManager::muteRecPlayerChanged);
     applyRecPlayerMute(1);
 }
 
 void NQAudioManager::setMuteRecPlayer2(bool value)
 {
-    m_muteRecPlayer2 = value;
-    emit muteRecPlayer2Changed();
-    emit publishedChanged();
+    publish(m_muteRecPlayer2, value, &NQAudioManager::muteRecPlayer2Changed);
     applyRecPlayerMute(2);
 }
 
 void NQAudioManager::setVolArr(const QList<float> &value)
 {
-    m_volArr = value;
-    mirrorToCallbackState();
-    emit volArrChanged();
-    emit publishedChanged();
+    publish(m_volArr, value, &NQAudioManager::volArrChanged, Mirror::yes);
 }
 
 void NQAudioManager::setScale(ScaleType value)
 {
-    m_scale = value;
-    mirrorToCallbackState();
-    emit scaleChanged();
-    emit publishedChanged();
+    publish(m_scale, value, &NQAudioManager::scaleChanged, Mirror::yes);
 }
 
 void NQAudioManager::setLightTheGateButton(bool value)
 {
-    m_lightTheGateButton = value;
-    emit lightTheGateButtonChanged();
-    emit publishedChanged();
+    publish(m_lightTheGateButton, value, &NQAudioManager::lightTheGateButtonChanged);
 }
 
 void NQAudioManager::setGrooveIndex(int value)
 {
-    m_grooveIndex = value;
-    emit grooveIndexChanged();
-    emit publishedChanged();
+    publish(m_grooveIndex, value, &NQAudioManager::grooveIndexChanged);
 }
 
 void NQAudioManager::setCureent_point(const QPointF &value)
 {
-    m_cureent_point = value;
-    mirrorToCallbackState();
-    emit cureent_pointChanged();
-    emit publishedChanged();
+    publish(m_cureent_point, value, &NQAudioManager::cureent_pointChanged, Mirror::yes);
 }
 
 void NQAudioManager::setSecondary_point(const QVariant &value)
 {
-    m_secondary_point = value;
-    emit secondary_pointChanged();
-    emit publishedChanged();
+    publish(m_secondary_point, value, &NQAudioManager::secondary_pointChanged);
 }
 
 void NQAudioManager::setTempo(float value)
 {
-    m_tempo = value;
-    mirrorToCallbackState();
-    emit tempoChanged();
-    emit publishedChanged();
+    publish(m_tempo, value, &NQAudioManager::tempoChanged, Mirror::yes);
     applyTempo();
 }
 
 void NQAudioManager::setRootNote(int value)
 {
-    m_rootNote = value;
-    mirrorToCallbackState();
-    emit rootNoteChanged();
-    emit publishedChanged();
+    publish(m_rootNote, value, &NQAudioManager::rootNoteChanged, Mirror::yes);
     logRootNote();
 }
 
 void NQAudioManager::setIsGyroOn(bool value)
 {
-    m_isGyroOn = value;
-    mirrorToCallbackState();
-    emit isGyroOnChanged();
-    emit publishedChanged();
+    publish(m_isGyroOn, value, &NQAudioManager::isGyroOnChanged, Mirror::yes);
 }
 
 void NQAudioManager::setIsHold(bool value)
 {
-    m_isHold = value;
-    mirrorToCallbackState();
-    emit isHoldChanged();
-    emit publishedChanged();
+    publish(m_isHold, value, &NQAudioManager::isHoldChanged, Mirror::yes);
 }
 
 void NQAudioManager::setIsGateMode(bool value)
 {
-    m_isGateMode = value;
-    mirrorToCallbackState();
-    emit isGateModeChanged();
-    emit publishedChanged();
+    publish(m_isGateMode, value, &NQAudioManager::isGateModeChanged, Mirror::yes);
 }
 
 void NQAudioManager::setIsPlayButtonOn(bool value)
 {
-    m_isPlayButtonOn = value;
-    mirrorToCallbackState();
-    emit isPlayButtonOnChanged();
-    emit publishedChanged();
+    publish(m_isPlayButtonOn, value, &NQAudioManager::isPlayButtonOnChanged, Mirror::yes);
 }
 
 void NQAudioManager::setScreenType(ScreenType value)
 {
-    m_screenType = value;
-    emit screenTypeChanged();
-    emit publishedChanged();
+    publish(m_screenType, value, &NQAudioManager::screenTypeChanged);
     handleScreenChange();
 }
 
 void NQAudioManager::setBottomPanel(BottomPanel value)
 {
-    m_bottomPanel = value;
-    emit bottomPanelChanged();
-    emit publishedChanged();
+    publish(m_bottomPanel, value, &NQAudioManager::bottomPanelChanged);
 }
 
 void NQAudioManager::setIsGyroChangeScaleButtonOn(bool value)
 {
-    m_isGyroChangeScaleButtonOn = value;
-    emit isGyroChangeScaleButtonOnChanged();
-    emit publishedChanged();
+    publish(m_isGyroChangeScaleButtonOn, value, &NQAudioManager::isGyroChangeScaleButtonOnChanged);
 }
 
 void NQAudioManager::setIsGyroChangeGrooveButtonOn(bool value)
 {
-    m_isGyroChangeGrooveButtonOn = value;
-    emit isGyroChangeGrooveButtonOnChanged();
-    emit publishedChanged();
+    publish(m_isGyroChangeGrooveButtonOn, value, &NQAudioManager::isGyroChangeGrooveButtonOnChanged);
 }
 
 void NQAudioManager::setIsGyroLeadSoundButtonOn(bool value)
 {
-    m_isGyroLeadSoundButtonOn = value;
-    emit isGyroLeadSoundButtonOnChanged();
-    emit publishedChanged();
+    publish(m_isGyroLeadSoundButtonOn, value, &NQAudioManager::isGyroLeadSoundButtonOnChanged);
 }
 
 void NQAudioManager::setIsGyroToggleGrooveButtonOn(bool value)
 {
-    m_isGyroToggleGrooveButtonOn = value;
-    emit isGyroToggleGrooveButtonOnChanged();
-    emit publishedChanged();
+    publish(m_isGyroToggleGrooveButtonOn, value, &NQAudioManager::isGyroToggleGrooveButtonOnChanged);
 }
 
 void NQAudioManager::setIsGyroMenuGateModeButtonOn(bool value)
 {
-    m_isGyroMenuGateModeButtonOn = value;
-    emit isGyroMenuGateModeButtonOnChanged();
-    emit publishedChanged();
+    publish(m_isGyroMenuGateModeButtonOn, value, &NQAudioManager::isGyroMenuGateModeButtonOnChanged);
 }
 
 void NQAudioManager::setIsGyroLeadPatternButtonOn(bool value)
 {
-    m_isGyroLeadPatternButtonOn = value;
-    emit isGyroLeadPatternButtonOnChanged();
-    emit publishedChanged();
+    publish(m_isGyroLeadPatternButtonOn, value, &NQAudioManager::isGyroLeadPatternButtonOnChanged);
 }
 
 void NQAudioManager::setIsGyroActiveSolosButtonOn(bool value)
 {
-    m_isGyroActiveSolosButtonOn = value;
-    emit isGyroActiveSolosButtonOnChanged();
-    emit publishedChanged();
+    publish(m_isGyroActiveSolosButtonOn, value, &NQAudioManager::isGyroActiveSolosButtonOnChanged);
 }
 
 void NQAudioManager::setIsGyroLFOButtonOn(bool value)
 {
-    m_isGyroLFOButtonOn = value;
-    emit isGyroLFOButtonOnChanged();
-    emit publishedChanged();
+    publish(m_isGyroLFOButtonOn, value, &NQAudioManager::isGyroLFOButtonOnChanged);
 }
 
 void NQAudioManager::setIsGyroRandVoiceButtonOn(bool value)
 {
-    m_isGyroRandVoiceButtonOn = value;
-    emit isGyroRandVoiceButtonOnChanged();
-    emit publishedChanged();
+    publish(m_isGyroRandVoiceButtonOn, value, &NQAudioManager::isGyroRandVoiceButtonOnChanged);
 }
 
 void NQAudioManager::setBoxTimePitch(float value)
 {
-    m_boxTimePitch = value;
-    emit boxTimePitchChanged();
-    emit publishedChanged();
+    publish(m_boxTimePitch, value, &NQAudioManager::boxTimePitchChanged);
     applyBoxTimePitch();
 }
 
 void NQAudioManager::setBoxTimePitchRate(float value)
 {
-    m_boxTimePitchRate = value;
-    emit boxTimePitchRateChanged();
-    emit publishedChanged();
+    publish(m_boxTimePitchRate, value, &NQAudioManager::boxTimePitchRateChanged);
     applyBoxTimePitchRate();
 }
 
 void NQAudioManager::setBoxDelayFeedback(float value)
 {
-    m_boxDelayFeedback = value;
-    emit boxDelayFeedbackChanged();
-    emit publishedChanged();
+    publish(m_boxDelayFeedback, value, &NQAudioManager::boxDelayFeedbackChanged);
     applyBoxDelayFeedback();
 }
 
 void NQAudioManager::setBoxDelayTime(float value)
 {
-    m_boxDelayTime = value;
-    emit boxDelayTimeChanged();
-    emit publishedChanged();
+    publish(m_boxDelayTime, value, &NQAudioManager::boxDelayTimeChanged);
     applyBoxDelayTime();
 }
 
 void NQAudioManager::setBoxDelayDryWet(float value)
 {
-    m_boxDelayDryWet = value;
-    emit boxDelayDryWetChanged();
-    emit publishedChanged();
+    publish(m_boxDelayDryWet, value, &NQAudioManager::boxDelayDryWetChanged);
 }
 
 void NQAudioManager::setBoxMixerVolume(float value)
 {
-    m_boxMixerVolume = value;
-    emit boxMixerVolumeChanged();
-    emit publishedChanged();
+    publish(m_boxMixerVolume, value, &NQAudioManager::boxMixerVolumeChanged);
     applyBoxMixerVolume();
 }
 
 void NQAudioManager::setCutoff(float value)
 {
-    m_cutoff = value;
-    emit cutoffChanged();
-    emit publishedChanged();
+    publish(m_cutoff, value, &NQAudioManager::cutoffChanged);
     applyCutoff();
 }
 
 void NQAudioManager::setResonance(float value)
 {
-    m_resonance = value;
-    emit resonanceChanged();
-    emit publishedChanged();
+    publish(m_resonance, value, &NQAudioManager::resonanceChanged);
     applyResonance();
 }
 
 void NQAudioManager::setDrumsCutoff(float value)
 {
-    m_drumsCutoff = value;
-    emit drumsCutoffChanged();
-    emit publishedChanged();
+    publish(m_drumsCutoff, value, &NQAudioManager::drumsCutoffChanged);
     applyDrumsCutoff();
 }
 
 void NQAudioManager::setDrumsResonance(float value)
 {
-    m_drumsResonance = value;
-    emit drumsResonanceChanged();
-    emit publishedChanged();
+    publish(m_drumsResonance, value, &NQAudioManager::drumsResonanceChanged);
     applyDrumsResonance();
 }
 
 void NQAudioManager::setSoloMixerVolume(float value)
 {
-    m_soloMixerVolume = value;
-    emit soloMixerVolumeChanged();
-    emit publishedChanged();
+    publish(m_soloMixerVolume, value, &NQAudioManager::soloMixerVolumeChanged);
     applySoloMixerVolume();
 }
 
 void NQAudioManager::setDrumsMixerVolume(float value)
 {
-    m_drumsMixerVolume = value;
-    emit drumsMixerVolumeChanged();
-    emit publishedChanged();
+    publish(m_drumsMixerVolume, value, &NQAudioManager::drumsMixerVolumeChanged);
     applyDrumsMixerVolume();
 }
 
 void NQAudioManager::setIsSoloReverbOn(bool value)
 {
-    m_isSoloReverbOn = value;
-    emit isSoloReverbOnChanged();
-    emit publishedChanged();
+    publish(m_isSoloReverbOn, value, &NQAudioManager::isSoloReverbOnChanged);
     applySoloReverb();
 }
 
 void NQAudioManager::setDrumsReverbDryWet(float value)
 {
-    m_drumsReverbDryWet = value;
-    emit drumsReverbDryWetChanged();
-    emit publishedChanged();
+    publish(m_drumsReverbDryWet, value, &NQAudioManager::drumsReverbDryWetChanged);
     applyDrumsReverbDryWet();
 }
 
 void NQAudioManager::setReverbDryWet(float value)
 {
-    m_reverbDryWet = value;
-    emit reverbDryWetChanged();
-    emit publishedChanged();
+    publish(m_reverbDryWet, value, &NQAudioManager::reverbDryWetChanged);
     applySoloReverbDryWet();
 }
 
-void NQAudioManager::setAccelerationData(const QVector3D &value)
+void NQAudioManager::setAccelerationData(const Acceleration &value)
 {
-    m_accelerationData = value;
-    mirrorToCallbackState();
-    emit accelerationDataChanged();
-    emit publishedChanged();
+    publish(m_accelerationData, value, &NQAudioManager::accelerationDataChanged, Mirror::yes);
 }
 
 void NQAudioManager::setBeatLoopIndex(int value)
 {
     const auto previous = m_beatLoopIndex;
-    m_beatLoopIndex = value;
-    emit beatLoopIndexChanged();
-    emit publishedChanged();
+    publish(m_beatLoopIndex, value, &NQAudioManager::beatLoopIndexChanged);
     handleBeatLoopIndexChange(previous);
 }
 
 void NQAudioManager::setSelectedChannel(int value)
 {
-    m_selectedChannel = value;
-    mirrorToCallbackState();
-    emit selectedChannelChanged();
-    emit publishedChanged();
+    publish(m_selectedChannel, value, &NQAudioManager::selectedChannelChanged, Mirror::yes);
 }
 
 void NQAudioManager::setChannelsPatternsArr(const PatternStore &value)
 {
-    m_channelsPatternsArr = value;
-    mirrorToCallbackState();
-    emit channelsPatternsArrChanged();
-    emit publishedChanged();
+    ++m_patternsRevision;
+    publish(m_channelsPatternsArr, value, &NQAudioManager::channelsPatternsArrChanged, Mirror::yes);
 }
 
 void NQAudioManager::setGrooveName(const QString &value)
 {
-    m_grooveName = value;
-    emit grooveNameChanged();
-    emit publishedChanged();
+    publish(m_grooveName, value, &NQAudioManager::grooveNameChanged);
 }
 
 QVariantList NQAudioManager::channelsPatternsArrVariant() const

@@ -14,16 +14,13 @@
 
 void NQAudioManager::applyLfoToCutoff()
 {
-    m_cutoff = lfo::cutoffFor(m_lfoValue);
-    emit cutoffChanged();
-    emit publishedChanged();
-    applyCutoff();
+    setCutoff(lfo::cutoffFor(m_lfoValue));
 }
 
 void NQAudioManager::handleLfoIndexChange()
 {
     m_isLfoTimerRunning.store(m_lfoIndex >= 1.0f);
-    emit publishedChanged();
+    notePublished();
 }
 
 void NQAudioManager::applyRecPlayerMute(int take)
@@ -72,9 +69,7 @@ void NQAudioManager::applyDrumsMixerVolume()
 
 void NQAudioManager::applySoloReverb()
 {
-    m_reverbDryWet = m_isSoloReverbOn ? 0.4f : 0.1f;
-    emit reverbDryWetChanged();
-    emit publishedChanged();
+    publishSkippingHandler(m_reverbDryWet, m_isSoloReverbOn ? 0.4f : 0.1f, &NQAudioManager::reverbDryWetChanged);
     m_soloReverb->dryWet.setValue(m_reverbDryWet);
 }
 

@@ -2,7 +2,12 @@
 // How an engine is made. The app uses the defaults; tests render offline, deliver sequencer events inline and
 // keep their files in temporary folders.
 
+#include "platform/dispatch/Clock.h"
+#include "platform/system/RandomSource.h"
+
 #include <QString>
+
+#include <memory>
 
 struct EngineOptions
 {
@@ -23,4 +28,9 @@ struct EngineOptions
 
     // The motion samples come only from the test (through the motion manager), with a gyroscope present.
     bool simulatedMotion = false;
+
+    // Time, timers and the main queue; null: the system clock. Tests pass a ManualClock.
+    std::shared_ptr<tessarune::Clock> clock;
+    // The shake's draws; null: seeded from the system's entropy.
+    std::shared_ptr<tessarune::RandomSource> random;
 };

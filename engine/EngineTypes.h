@@ -3,6 +3,7 @@
 
 #include <QMetaType>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 #include "engine/model/PatternTypes.h"
 
@@ -13,6 +14,7 @@ using PatternStore = ChannelsPatterns;
 struct DisplayBarBeat
 {
     Q_GADGET
+    QML_VALUE_TYPE(displayBarBeat)
     Q_PROPERTY(int bar MEMBER bar)
     Q_PROPERTY(int beat MEMBER beat)
 
@@ -23,8 +25,26 @@ public:
     friend bool operator==(const DisplayBarBeat &, const DisplayBarBeat &) = default;
 };
 
+// An accelerometer sample in g, as the motion manager gives it (doubles, not narrowed).
+struct Acceleration
+{
+    Q_GADGET
+    QML_VALUE_TYPE(acceleration)
+    Q_PROPERTY(double x MEMBER x)
+    Q_PROPERTY(double y MEMBER y)
+    Q_PROPERTY(double z MEMBER z)
+
+public:
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+
+    friend bool operator==(const Acceleration &, const Acceleration &) = default;
+};
+
 namespace Navigation {
 Q_NAMESPACE
+QML_ELEMENT
 // Both enumerations name selectSound, mutes and fx: keep them scoped in QML.
 Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
 

@@ -204,10 +204,7 @@ void NQAudioManager::applySoloSound()
 {
     const int sound = m_soloSoundIndex;
     if (sound != 0) {
-        m_cutoff = 20000.0f;
-        emit cutoffChanged();
-        emit publishedChanged();
-        applyCutoff();
+        setCutoff(20000.0f);
     }
     if (sound >= 0 && sound < 8)
         m_soloReverb->loadFactoryPreset(kLeadReverb[sound]);

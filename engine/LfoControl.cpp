@@ -3,14 +3,13 @@
 #include "engine/AudioManager.h"
 #include "engine/LfoMath.h"
 #include "platform/audio/timepitch/TimePitch.h"
-#include "platform/dispatch/RepeatingTimer.h"
 
 void NQAudioManager::startLfoTimer()
 {
     if (m_lfoTimer)
         return;
     std::weak_ptr<Anchor> anchor = m_anchor;
-    m_lfoTimer = std::make_unique<tessarune::RepeatingTimer>(std::chrono::nanoseconds(1'000'000'000 / 60), [anchor] {
+    m_lfoTimer = m_clock->startRepeating(std::chrono::nanoseconds(1'000'000'000 / 60), [anchor] {
         if (const auto alive = anchor.lock())
             alive->engine->lfoTick();
     });
@@ -27,7 +26,7 @@ void NQAudioManager::lfoTick()
     if (m_isLfoTimerRunning.load()) {
         const auto period = lfo::periodSeconds(m_callback.lfoIndex.load(), m_callback.tempo.load());
         if (period) { // no usable tempo: the cutoff stays where it is
-            const double value = lfo::valueAt(tessarune::RepeatingTimer::now(), *period);
+            const double value = lfo::valueAt(m_clock->now(), *period);
             postToMain([value](NQAudioManager &engine) { engine.setLfoValue(value); });
         }
     }
@@ -42,30 +41,23 @@ void NQAudioManager::lfoTick()
 void NQAudioManager::stepDubDelay()
 {
     const lfo::DubDelayState next = lfo::stepDubDelay(m_boxTimePitch, m_boxTimePitchRate);
-    m_boxTimePitch = next.pitch;
+    // The sweep sets the node itself, so the setters' handlers are not run.
+    publishSkippingHandler(m_boxTimePitch, next.pitch, &NQAudioManager::boxTimePitchChanged);
     m_boxTimePitchFX->setPitch(next.pitch);
-    emit boxTimePitchChanged();
     if (next.rate != m_boxTimePitchRate) {
-        m_boxTimePitchRate = next.rate;
+        publishSkippingHandler(m_boxTimePitchRate, next.rate, &NQAudioManager::boxTimePitchRateChanged);
         m_boxTimePitchFX->setRate(next.rate);
-        emit boxTimePitchRateChanged();
     }
     if (next.finished) {
-        m_isDubDelay = false;
-        mirrorToCallbackState();
-        emit isDubDelayChanged();
+        publishSkippingHandler(m_isDubDelay, false, &NQAudioManager::isDubDelayChanged, Mirror::yes);
         resetBoxTimePitch();
     }
-    emit publishedChanged();
 }
 
 void NQAudioManager::resetBoxTimePitch()
 {
-    m_boxTimePitch = 0.0f;
+    publishSkippingHandler(m_boxTimePitch, 0.0f, &NQAudioManager::boxTimePitchChanged);
     m_boxTimePitchFX->setPitch(0.0f);
-    m_boxTimePitchRate = 1.0f;
+    publishSkippingHandler(m_boxTimePitchRate, 1.0f, &NQAudioManager::boxTimePitchRateChanged);
     m_boxTimePitchFX->setRate(1.0f);
-    emit boxTimePitchChanged();
-    emit boxTimePitchRateChanged();
-    emit publishedChanged();
 }

@@ -5,7 +5,6 @@
 #include "engine/PerformanceMath.h"
 #include "platform/audio/effects/AmplitudeEnvelope.h"
 #include "platform/dispatch/GlobalQueue.h"
-#include "platform/dispatch/MainQueue.h"
 
 #include <cmath>
 
@@ -35,7 +34,7 @@ void NQAudioManager::startMotionUpdates()
         motion.startGyroUpdates();
         // Started from the main thread, so the samples come in on the main queue.
         motion.startAccelerometerUpdates(
-            [](std::function<void()> work) { tessarune::MainQueue::shared().post(std::move(work)); },
+            [clock = m_clock](std::function<void()> work) { clock->post(std::move(work)); },
             [anchor](const std::optional<AccelerometerData> &data) {
                 if (!data)
                     return;
@@ -59,7 +58,7 @@ void NQAudioManager::handleAcceleration(double x, double y, double z)
 
 void NQAudioManager::applyTilt(double x, double y, double z)
 {
-    setAccelerationData(QVector3D(float(x), float(y), float(z)));
+    setAccelerationData(Acceleration{x, y, z});
     if (!m_isGyroOn || isTouching())
         return; // a finger on the surface steers the lead instead
 

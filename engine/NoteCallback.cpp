@@ -7,7 +7,6 @@
 #include "platform/audio/AudioBlock.h"
 #include "platform/audio/AudioFilePlayer.h"
 #include "platform/audio/NodeRecorder.h"
-#include "platform/dispatch/MainQueue.h"
 #include "platform/sequencer/CallbackInstrument.h"
 #include "platform/sequencer/SequencerTrack.h"
 
@@ -25,14 +24,6 @@ constexpr int kGateRetriggerNote = 7;
 constexpr std::int64_t kHitLatencyFrames = tessarune::audio::kMaxBlockFrames;
 
 } // namespace
-
-void NQAudioManager::postToMain(std::function<void(NQAudioManager &)> work)
-{
-    tessarune::MainQueue::shared().post([anchor = m_weakAnchor, work = std::move(work)] {
-        if (const auto alive = anchor.lock())
-            work(*alive->engine);
-    });
-}
 
 void NQAudioManager::deliverSequencerEvents()
 {
@@ -124,7 +115,7 @@ void NQAudioManager::runBarClock()
         }
     }
     printLine(QStringLiteral("🍄 BAR: %1").arg(m_barCount.load()));
-    postToMain([](NQAudioManager &engine) { emit engine.publishedChanged(); });
+    postToMain([](NQAudioManager &engine) { engine.notePublished(); });
 }
 
 void NQAudioManager::endRecording(int take)
@@ -157,7 +148,7 @@ void NQAudioManager::takeRecording(int take)
     else
         setMuteRecPlayer2(false);
     m_takes[std::size_t(take)].done.store(true);
-    emit publishedChanged();
+    notePublished();
 }
 
 void NQAudioManager::playHeadNoteOn(int note)
@@ -195,7 +186,7 @@ void NQAudioManager::setBeforeStartRecording(int take, bool armed)
     if (take < 0 || take > 1)
         return;
     m_takes[std::size_t(take)].armed.store(armed);
-    emit publishedChanged();
+    notePublished();
 }
 
 void NQAudioManager::discardRecording(int take)
@@ -207,5 +198,5 @@ void NQAudioManager::discardRecording(int take)
     t.recording.store(false);
     t.done.store(false);
     player(take).stop();
-    emit publishedChanged();
+    notePublished();
 }

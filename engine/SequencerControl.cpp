@@ -51,21 +51,47 @@ void NQAudioManager::setChannelPattern(int channel, int patternIndex)
     QList<int> indexes = m_channelsPatternIndexs;
     indexes[channel] = patternIndex;
     setChannelsPatternIndexs(indexes);
-    PatternStore store = m_channelsPatternsArr;
-    store[std::size_t(channel)] = pattern;
-    setChannelsPatternsArr(store);
+    m_channelsPatternsArr[std::size_t(channel)] = pattern;
+    patternsEdited();
     writeMidiPatterns();
+}
+
+int NQAudioManager::step(int channel, int bar, int step) const
+{
+    return holdsStep(m_channelsPatternsArr, channel, bar, step)
+               ? m_channelsPatternsArr[std::size_t(channel)][std::size_t(bar)][std::size_t(step)]
+               : 0;
+}
+
+int NQAudioManager::stepCount(int channel, int bar) const
+{
+    const int bars = channelBarCount(channel);
+    return bar >= 0 && bar < bars ? int(m_channelsPatternsArr[std::size_t(channel)][std::size_t(bar)].size()) : 0;
+}
+
+int NQAudioManager::channelBarCount(int channel) const
+{
+    return channel >= 0 && std::size_t(channel) < m_channelsPatternsArr.size()
+               ? int(m_channelsPatternsArr[std::size_t(channel)].size())
+               : 0;
+}
+
+void NQAudioManager::patternsEdited()
+{
+    ++m_patternsRevision;
+    mirrorToCallbackState();
+    emit channelsPatternsArrChanged();
+    notePublished();
 }
 
 void NQAudioManager::stepOn(int bar, int step)
 {
     if (!holdsStep(m_channelsPatternsArr, m_selectedChannel, bar, step))
         return;
-    PatternStore store = m_channelsPatternsArr;
-    auto &steps = store[std::size_t(m_selectedChannel)][std::size_t(bar)];
+    auto &steps = m_channelsPatternsArr[std::size_t(m_selectedChannel)][std::size_t(bar)];
     steps[std::size_t(step)] = 1;
     const int n = int(steps.size());
-    setChannelsPatternsArr(store);
+    patternsEdited();
     // The one edit that adds to the running sequence instead of rebuilding it.
     const sequence::Note note = sequence::stepNote(m_selectedChannel, bar, step, n);
     m_sequencer->beginEdits();
@@ -78,9 +104,8 @@ void NQAudioManager::stepOff(int bar, int step)
 {
     if (!holdsStep(m_channelsPatternsArr, m_selectedChannel, bar, step))
         return;
-    PatternStore store = m_channelsPatternsArr;
-    store[std::size_t(m_selectedChannel)][std::size_t(bar)][std::size_t(step)] = 0;
-    setChannelsPatternsArr(store);
+    m_channelsPatternsArr[std::size_t(m_selectedChannel)][std::size_t(bar)][std::size_t(step)] = 0;
+    patternsEdited();
     writeMidiPatterns();
 }
 

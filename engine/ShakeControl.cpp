@@ -25,7 +25,7 @@ QList<bool> sideChainReset()
 
 int NQAudioManager::randomBelow(int n)
 {
-    return std::uniform_int_distribution<int>(0, n - 1)(m_random);
+    return m_randomSource->below(n);
 }
 
 void NQAudioManager::handleShake()

@@ -8,7 +8,6 @@
 #include "platform/audio/effects/AmplitudeEnvelope.h"
 #include "platform/audio/generators/Noise.h"
 #include "platform/dispatch/GlobalQueue.h"
-#include "platform/dispatch/MainQueue.h"
 
 namespace {
 
@@ -32,7 +31,7 @@ QList<QColor> NQAudioManager::defaultPlayHeadColors()
 void NQAudioManager::setIsTouching(bool value)
 {
     m_callback.isTouching.store(value, std::memory_order_relaxed);
-    emit publishedChanged();
+    notePublished();
 }
 
 void NQAudioManager::handleTouchChanged(const QVariant &second, const QPointF &first)
@@ -89,10 +88,10 @@ void NQAudioManager::handleTouchEnded()
     printLine(QStringLiteral("🙀 onTouchEnded"));
     m_env->noteOff();
     setBeatLoopIndex(0);
-    tessarune::MainQueue::shared().postAfter(std::chrono::milliseconds(100), [anchor = m_weakAnchor] {
+    m_clock->postAfter(std::chrono::milliseconds(100), [anchor = m_weakAnchor] {
         if (const auto alive = anchor.lock())
             alive->engine->setIsTouching(false);
     });
     m_playHeadColorIndex = (m_playHeadColorIndex + 1) % int(m_playHeadColorArray.size());
-    emit publishedChanged();
+    notePublished();
 }

@@ -71,15 +71,10 @@ void LumarestApp::fixTextSize()
 
 namespace shell {
 
-void prepareQmlEngine(QQmlEngine &engine, NQAudioManager &conductor, tessarune::store::ModelContext *groovesContext)
+void prepareQmlEngine(QQmlEngine &engine, tessarune::store::ModelContext *groovesContext)
 {
-    static const int registered = qmlRegisterUncreatableMetaObject(
-        Navigation::staticMetaObject, "Tessarune.Navigation", 1, 0, "Navigation",
-        QStringLiteral("Navigation only holds the ScreenType and BottomPanel enumerations"));
-    Q_UNUSED(registered);
     tessarune::ui::installUi(engine);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.rootContext()->setContextProperty(QStringLiteral("conductor"), &conductor);
     if (groovesContext)
         engine.rootContext()->setContextProperty(QStringLiteral("modelContext"), groovesContext);
 }

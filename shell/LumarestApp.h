@@ -32,10 +32,9 @@ class ModelContext;
 
 namespace shell {
 
-// What every QML engine of the app needs (the app's and the QML tests'): the navigation enums under
-// `import Tessarune.Navigation`, the UI foundation, the engine as the context property `conductor` and,
-// when given, the saved grooves' store as `modelContext`.
-void prepareQmlEngine(QQmlEngine &engine, NQAudioManager &conductor,
-                      tessarune::store::ModelContext *groovesContext = nullptr);
+// What every QML engine of the app needs (the app's and the QML tests'): the UI foundation and, when given,
+// the saved grooves' store as `modelContext`. The engine itself reaches the views typed: the root view takes
+// it as its required property `conductor` and hands it down.
+void prepareQmlEngine(QQmlEngine &engine, tessarune::store::ModelContext *groovesContext = nullptr);
 
 } // namespace shell

@@ -15,6 +15,8 @@
 
 #include <cstdio>
 
+Q_IMPORT_QML_PLUGIN(Tessarune_ModelPlugin)
+Q_IMPORT_QML_PLUGIN(Tessarune_EnginePlugin)
 Q_IMPORT_QML_PLUGIN(Tessarune_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Tessarune_UiPlugin)
 
@@ -44,7 +46,8 @@ int main(int argc, char *argv[])
         conductor.setIsGyroOn(true);
 
     QQmlApplicationEngine qml;
-    shell::prepareQmlEngine(qml, conductor, &grooveStore.mainContext());
+    shell::prepareQmlEngine(qml, &grooveStore.mainContext());
+    qml.setInitialProperties({{QStringLiteral("conductor"), QVariant::fromValue(&conductor)}});
     QObject::connect(&qml, &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     // Importing the module (rather than naming its file) registers the statically linked QML plugin.

@@ -1,9 +1,10 @@
 #pragma once
 // The ten scales of the lead voice: raw values, display names and note tables. Constant data, any thread.
-// The enum lives in a Q_NAMESPACE so QML can name the cases (ScaleType.Minor) once it is registered.
+// The enum lives in a Q_NAMESPACE so QML can name the cases (import Tessarune.Model: ScaleTypes.ScaleType.Minor).
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <array>
 #include <optional>
@@ -11,6 +12,7 @@
 
 namespace ScaleTypes {
 Q_NAMESPACE
+QML_ELEMENT
 
 // The case names are the ones the rest of the app uses, spelling included.
 enum class ScaleType : int {

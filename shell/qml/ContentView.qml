@@ -1,5 +1,5 @@
 import QtQuick
-import Tessarune.Navigation
+import Tessarune.Engine
 import Tessarune.Shell
 
 // Root view: eight layers over the engine's navigation state, back to front. The views of the layers are
@@ -7,12 +7,15 @@ import Tessarune.Shell
 Item {
     id: root
 
-    // View name -> Component, filled as the screens exist ("GridView", "TempoView", ...).
+    required property NQAudioManager conductor
+
+    // View name -> Component of that view ("GridView", "TempoView", ...); the slot that shows it hands it the
+    // engine. A name without a view shows nothing.
     property var views: ({})
 
-    readonly property string screenViewName: RootViewRules.screenView(conductor.screenType)
-    readonly property string bottomViewName: RootViewRules.bottomView(conductor.bottomPanel)
-    readonly property bool showsGridBackdrop: RootViewRules.showsGridBackdrop(conductor.screenType)
+    readonly property string screenViewName: RootViewRules.screenView(root.conductor.screenType)
+    readonly property string bottomViewName: RootViewRules.bottomView(root.conductor.bottomPanel)
+    readonly property bool showsGridBackdrop: RootViewRules.showsGridBackdrop(root.conductor.screenType)
     readonly property bool rotateHintShown: viewState.hintVisible
     property alias displayRotateScreen: viewState.displayRotateScreen
 
@@ -20,11 +23,11 @@ Item {
 
     ContentViewState {
         id: viewState
-        engine: conductor
+        engine: root.conductor
     }
 
     DeviceShakeViewModifier {
-        action: () => viewState.shakeAction()
+        onShaken: viewState.shakeAction()
     }
 
     // 1. Black under everything.
@@ -34,19 +37,21 @@ Item {
     }
 
     // 2. The step-grid backdrop.
-    Loader {
+    ViewSlot {
         objectName: "gridBackdrop"
+        conductor: root.conductor
         anchors.fill: parent
         active: root.showsGridBackdrop
-        sourceComponent: root.viewNamed("GridView")
-        opacity: conductor.makeContentDark ? 0.5 : 1
+        component: root.viewNamed("GridView")
+        opacity: root.conductor.makeContentDark ? 0.5 : 1
     }
 
     // 3. The touch surface, always there.
-    Loader {
+    ViewSlot {
         objectName: "touchSurface"
+        conductor: root.conductor
         anchors.fill: parent
-        sourceComponent: root.viewNamed("VaskBoltViewWithIos18")
+        component: root.viewNamed("VaskBoltViewWithIos18")
     }
 
     // 4. The side columns: left, flexible space, right.
@@ -54,47 +59,74 @@ Item {
         objectName: "sideColumns"
         anchors.fill: parent
 
-        Loader {
+        ViewSlot {
+            conductor: root.conductor
             anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
-            sourceComponent: root.viewNamed("LeftColumn")
+            width: implicitWidth
+            component: root.viewNamed("LeftColumn")
         }
-        Loader {
+        ViewSlot {
+            conductor: root.conductor
             anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
-            sourceComponent: root.viewNamed("RightColumn")
+            width: implicitWidth
+            component: root.viewNamed("RightColumn")
         }
     }
 
     // 5. The top menu row.
-    Loader {
+    ViewSlot {
         objectName: "topMenu"
+        conductor: root.conductor
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        sourceComponent: root.viewNamed("MenuRow")
-        opacity: conductor.makeContentDark ? 0.8 : 1
+        height: implicitHeight
+        component: root.viewNamed("MenuRow")
+        opacity: root.conductor.makeContentDark ? 0.8 : 1
     }
 
     // 6. The current screen.
-    Loader {
+    ViewSlot {
         objectName: "screenLayer"
+        conductor: root.conductor
         anchors.fill: parent
-        sourceComponent: root.viewNamed(root.screenViewName)
+        component: root.viewNamed(root.screenViewName)
     }
 
     // 7. The current bottom panel.
-    Loader {
+    ViewSlot {
         objectName: "bottomLayer"
+        conductor: root.conductor
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        sourceComponent: root.viewNamed(root.bottomViewName)
+        height: implicitHeight
+        component: root.viewNamed(root.bottomViewName)
     }
 
     // 8. The rotate hint.
+    Component {
+        id: rotateHintComponent
+        RotateHint {}
+    }
     Loader {
+        id: rotateHint
         objectName: "rotateHint"
         anchors.fill: parent
         active: viewState.hintVisible
-        sourceComponent: RotateHint {
-            pitch: conductor.pitch
-            roll: conductor.roll
-            onCoverTapped: viewState.coverTapped()
-        }
+        sourceComponent: rotateHintComponent
+    }
+    Binding {
+        target: rotateHint.item
+        property: "pitch"
+        value: root.conductor.pitch
+        when: rotateHint.item !== null
+    }
+    Binding {
+        target: rotateHint.item
+        property: "roll"
+        value: root.conductor.roll
+        when: rotateHint.item !== null
+    }
+    Connections {
+        target: rotateHint.item
+        ignoreUnknownSignals: true
+        function onCoverTapped() { viewState.coverTapped() }
     }
 }

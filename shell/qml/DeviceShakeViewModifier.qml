@@ -1,13 +1,13 @@
 import QtQuick
 import Tessarune.Shell
 
-// Runs `action` once for every shake of the device while it exists. Attach it inside the view that
-// should react, e.g. DeviceShakeViewModifier { action: () => conductor.handleShake() }.
+// Signals `shaken` once for every shake of the device while it exists. Attach it inside the view that
+// should react, e.g. DeviceShakeViewModifier { onShaken: root.conductor.handleShake() }.
 NotificationObserver {
     id: modifier
 
-    property var action: function() {}
+    signal shaken()
 
     name: "deviceDidShakeNotification"
-    onReceived: modifier.action()
+    onReceived: modifier.shaken()
 }

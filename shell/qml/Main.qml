@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import Tessarune.Engine
 import Tessarune.Shell
 
 // The app's one window: the root view inside the window's geometry, inset on tablets, on black, with the
@@ -7,6 +8,7 @@ import Tessarune.Shell
 Window {
     id: window
 
+    required property NQAudioManager conductor
     property bool showReviewAlert: false
 
     width: 1194
@@ -26,6 +28,7 @@ Window {
         anchors.fill: parent
 
         ContentView {
+            conductor: window.conductor
             anchors.fill: parent
             anchors.margins: AppEnvironment.contentInset
         }

@@ -1,7 +1,10 @@
-// Runs the QML tests with the app's modules and engine set up as in the app, over throw-away user settings.
+// Runs the QML tests with the app's modules set up as in the app, over throw-away user settings and documents,
+// with one engine on the offline device (TestEngine.conductor) whose sequencer events are delivered as the
+// tests render.
 
 #include "engine/AudioManager.h"
 #include "shell/LumarestApp.h"
+#include "tests/qml/TestEngine.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -11,8 +14,13 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Tessarune_ModelPlugin)
+Q_IMPORT_QML_PLUGIN(Tessarune_EnginePlugin)
 Q_IMPORT_QML_PLUGIN(Tessarune_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Tessarune_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Tessarune_TestingPlugin)
 
 class QmlTestSetup : public QObject
 {
@@ -24,13 +32,26 @@ public slots:
         QStandardPaths::setTestModeEnabled(true);
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
         QCoreApplication::setOrganizationName(QStringLiteral("TessaruneTests"));
+        EngineOptions options;
+        options.device = EngineOptions::Device::Offline;
+        options.inlineSequencerEvents = true;
+        options.documentsDirectory = m_documents.path();
+        m_conductor = std::make_unique<NQAudioManager>(options);
+        TestEngine::s_conductor = m_conductor.get();
     }
 
-    void qmlEngineAvailable(QQmlEngine *engine) { shell::prepareQmlEngine(*engine, m_conductor); }
+    void qmlEngineAvailable(QQmlEngine *engine) { shell::prepareQmlEngine(*engine); }
+
+    void cleanupTestCase()
+    {
+        TestEngine::s_conductor = nullptr;
+        m_conductor.reset();
+    }
 
 private:
     QTemporaryDir m_settings;
-    NQAudioManager m_conductor;
+    QTemporaryDir m_documents;
+    std::unique_ptr<NQAudioManager> m_conductor;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tessarune_qml, QmlTestSetup)

@@ -1,7 +1,8 @@
 import QtQuick
 import QtTest
-import Tessarune.Navigation
+import Tessarune.Engine
 import Tessarune.Shell
+import Tessarune.Testing
 
 TestCase {
     id: testCase
@@ -13,7 +14,7 @@ TestCase {
 
     Component {
         id: contentView
-        ContentView { anchors.fill: parent }
+        ContentView { conductor: TestEngine.conductor; anchors.fill: parent }
     }
 
     readonly property var allViews: ["GridView", "VaskBoltViewWithIos18", "LeftColumn", "RightColumn", "MenuRow",
@@ -27,7 +28,7 @@ TestCase {
             // Stand-ins for the screens, each saying which view it is.
             for (const name of allViews)
                 views[name] = Qt.createQmlObject(
-                    'import QtQuick; Component { Item { readonly property string viewName: "' + name + '" } }', view)
+                    'import QtQuick; Component { Item { property var conductor; readonly property string viewName: "' + name + '" } }', view)
             view.views = views
         }
         return view
@@ -40,12 +41,12 @@ TestCase {
     }
 
     function init() {
-        conductor.screenType = Navigation.ScreenType.grid
-        conductor.bottomPanel = Navigation.BottomPanel.none
-        conductor.isGyroOn = false
-        conductor.makeContentDark = false
-        conductor.pitch = 0
-        conductor.roll = 0
+        TestEngine.conductor.screenType = Navigation.ScreenType.grid
+        TestEngine.conductor.bottomPanel = Navigation.BottomPanel.none
+        TestEngine.conductor.isGyroOn = false
+        TestEngine.conductor.makeContentDark = false
+        TestEngine.conductor.pitch = 0
+        TestEngine.conductor.roll = 0
     }
 
     function test_launchShowsTheBackdropAndTheTouchSurfaceOnly() {
@@ -77,7 +78,7 @@ TestCase {
 
     function test_eachScreenShowsItsViewOverTheRightBackdrop(data) {
         const view = makeView(true)
-        conductor.screenType = data.screen
+        TestEngine.conductor.screenType = data.screen
         compare(shown(view, "screenLayer"), data.view)
         compare(shown(view, "gridBackdrop"), data.backdrop ? "GridView" : "")
         compare(shown(view, "touchSurface"), "VaskBoltViewWithIos18")
@@ -95,38 +96,38 @@ TestCase {
 
     function test_eachBottomPanelShowsItsView(data) {
         const view = makeView(true)
-        conductor.bottomPanel = data.panel
+        TestEngine.conductor.bottomPanel = data.panel
         compare(shown(view, "bottomLayer"), data.view)
     }
 
     function test_viewsNotYetWrittenShowNothing() {
         const view = makeView(false)
-        conductor.screenType = Navigation.ScreenType.tempo
-        conductor.bottomPanel = Navigation.BottomPanel.mutes
+        TestEngine.conductor.screenType = Navigation.ScreenType.tempo
+        TestEngine.conductor.bottomPanel = Navigation.BottomPanel.mutes
         compare(layerNamed(view, "screenLayer").item, null)
         compare(layerNamed(view, "bottomLayer").item, null)
     }
 
     function test_playingDimsTheBackdropAndTheTopMenu() {
         const view = makeView(true)
-        conductor.makeContentDark = true
+        TestEngine.conductor.makeContentDark = true
         compare(layerNamed(view, "gridBackdrop").opacity, 0.5)
         compare(layerNamed(view, "topMenu").opacity, 0.8)
-        conductor.makeContentDark = false
+        TestEngine.conductor.makeContentDark = false
         compare(layerNamed(view, "gridBackdrop").opacity, 1)
         compare(layerNamed(view, "topMenu").opacity, 1)
     }
 
     function test_rotateHintFollowsTiltAndGoesOnATapOrAShake() {
         let view = makeView(false)
-        conductor.isGyroOn = true
+        TestEngine.conductor.isGyroOn = true
         verify(layerNamed(view, "rotateHint").active)
         const text = findChild(view, "hintText")
         compare(text.text, "Shake And Tilt In Riva!!!")
         compare(text.scale, 0.7)
-        conductor.roll = -2
+        TestEngine.conductor.roll = -2
         compare(text.scale, 2)
-        conductor.pitch = 1
+        TestEngine.conductor.pitch = 1
         compare(text.rotation, -15)
         compare(findChild(view, "hintImage").rotation, 135)
 

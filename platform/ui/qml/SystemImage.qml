@@ -31,7 +31,8 @@ Item {
         anchors.fill: parent
         visible: root.name.length > 0
         source: visible ? "image://tessarune/icon/" + root.hex(root.color) + "/" + root.name : ""
-        sourceSize: Qt.size(Math.max(1, Math.round(root.width)), Math.max(1, Math.round(root.height)))
+        sourceSize.width: Math.max(1, Math.round(root.width))
+        sourceSize.height: Math.max(1, Math.round(root.height))
         fillMode: Image.PreserveAspectFit
     }
 }

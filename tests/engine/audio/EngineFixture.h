@@ -67,6 +67,7 @@ protected:
         options.documentsDirectory = documents.path();
         options.startLfoTimer = false;
         options.simulatedMotion = true;
+        options.random = random;
         engine = std::make_unique<NQAudioManager>(options);
         return *engine;
     }
@@ -115,6 +116,8 @@ protected:
 
     QTemporaryDir resources;
     QTemporaryDir documents;
+    // The shake's draws; reseed it to replay a run.
+    std::shared_ptr<tessarune::SeededRandom> random = std::make_shared<tessarune::SeededRandom>(0);
     std::unique_ptr<NQAudioManager> engine;
 };
 

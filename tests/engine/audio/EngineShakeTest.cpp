@@ -44,7 +44,7 @@ protected:
 
     void shake(std::uint32_t seed)
     {
-        engine->seedRandomSource(seed);
+        random->seed(seed);
         engine->handleShake();
         settle();
     }

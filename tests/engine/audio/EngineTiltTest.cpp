@@ -55,7 +55,7 @@ TEST_F(EngineTilt, TiltModeRunsTheMotionUpdatesAndLeavingItKeepsOnlyTheGyro)
         for (auto setFlag : {&NQAudioManager::setIsGyroChangeGrooveButtonOn, &NQAudioManager::setIsGyroMenuGateModeButtonOn})
             (e.*setFlag)(false);
         for (std::uint32_t seed = 0; e.gyroExtraSoloSoundIndex() < 0 && seed < 50; ++seed) {
-            e.seedRandomSource(seed);
+            random->seed(seed);
             e.handleShake();
         }
         ASSERT_GE(e.gyroExtraSoloSoundIndex(), 0);
@@ -72,7 +72,7 @@ TEST_F(EngineTilt, TiltModeRunsTheMotionUpdatesAndLeavingItKeepsOnlyTheGyro)
         EXPECT_EQ(e.env().isGateOpen(), c.gateOpenAfter) << "gate mode " << c.gateMode;
 
         tilt(0.3, 0.3);
-        EXPECT_EQ(e.accelerationData(), QVector3D()) << "stopped updates deliver nothing";
+        EXPECT_EQ(e.accelerationData(), Acceleration{}) << "stopped updates deliver nothing";
     }
 }
 
@@ -104,7 +104,7 @@ TEST_F(EngineTilt, TiltMovesTheLeadPointTheRepeatLevelAndTheFilters)
         ConsoleLines console;
         tilt(c.x, c.y, -0.9);
 
-        EXPECT_EQ(e.accelerationData(), QVector3D(float(c.x), float(c.y), -0.9f));
+        EXPECT_EQ(e.accelerationData(), (Acceleration{c.x, c.y, -0.9}));
         EXPECT_NEAR(e.cureent_point().x(), c.point.x(), 1e-6) << c.x;
         EXPECT_NEAR(e.cureent_point().y(), c.point.y(), 1e-6) << c.x;
         EXPECT_EQ(e.beatLoopIndex(), c.level) << c.x;
@@ -124,7 +124,7 @@ TEST_F(EngineTilt, WhileAFingerIsDownOrTiltIsOffASampleIsOnlyRecorded)
         e.setIsTouching(c.touching);
         e.setIsGyroOn(c.gyroOn); // the accelerometer still runs
         tilt(0.05, -0.2, -1.0);
-        EXPECT_EQ(e.accelerationData(), QVector3D(0.05f, -0.2f, -1.0f));
+        EXPECT_EQ(e.accelerationData(), (Acceleration{0.05, -0.2, -1.0}));
         EXPECT_EQ(e.cureent_point(), QPointF());
         EXPECT_EQ(e.beatLoopIndex(), 0);
         EXPECT_FLOAT_EQ(e.drumsCutoff(), 20000.0f);
@@ -160,7 +160,7 @@ TEST_F(EngineTilt, BrokenSamplesAreDropped)
     }
     e.motionManager().deliverAccelerometer(std::nullopt); // a sensor error
     settle();
-    EXPECT_EQ(e.accelerationData(), QVector3D(0.1f, 0.2f, -1.0f));
+    EXPECT_EQ(e.accelerationData(), (Acceleration{0.1, 0.2, -1.0}));
     EXPECT_EQ(e.pitch(), 0.1);
     EXPECT_EQ(e.yaw(), 0.3);
     EXPECT_TRUE(console.take().isEmpty());

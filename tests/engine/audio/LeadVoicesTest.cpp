@@ -55,7 +55,7 @@ TEST_P(LeadNote, SetsTheRecordItsNodesFollowAndOpensTheGate)
     e.setSoloSoundIndex(c.sound);
     e.setCureent_point(c.point);
     e.setIsGyroOn(c.gyro);
-    e.setAccelerationData(QVector3D(0.0f, 0.0f, c.accelerationZ));
+    e.setAccelerationData(Acceleration{0.0, 0.0, double(c.accelerationZ)});
     testing::internal::CaptureStdout();
     e.noteOn(c.note);
     const std::string out = testing::internal::GetCapturedStdout();
