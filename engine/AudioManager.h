@@ -355,6 +355,10 @@ public:
     tessarune::GlobalQueue &queue() const { return *m_queue; }
     // Time, timers and the main queue of the engine and its views (EngineOptions::clock).
     tessarune::Clock &clock() const { return *m_clock; }
+    // The clock for work that may outlive a view and post back later (a microphone's answer).
+    std::shared_ptr<tessarune::Clock> sharedClock() const { return m_clock; }
+    // The folder of the user's voice recordings.
+    const QString &documentsDirectory() const { return m_options.documentsDirectory; }
     // --- end of motion and touch ---
 
     // Observer of rootNote.

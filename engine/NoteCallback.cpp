@@ -196,6 +196,7 @@ void NQAudioManager::discardRecording(int take)
     LoopTake &t = m_takes[std::size_t(take)];
     t.armed.store(false);
     t.recording.store(false);
+    player(take).volume.setValue(0.0f); // back to 1 when the engine finishes the take's next recording
     t.done.store(false);
     player(take).stop();
     notePublished();

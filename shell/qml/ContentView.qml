@@ -1,5 +1,6 @@
 import QtQuick
 import Tessarune.Engine
+import Tessarune.Performance
 import Tessarune.Shell
 
 // Root view: eight layers over the engine's navigation state, back to front. The views of the layers are
@@ -11,7 +12,13 @@ Item {
 
     // View name -> Component of that view ("GridView", "TempoView", ...); the slot that shows it hands it the
     // engine. A name without a view shows nothing.
-    property var views: ({})
+    property var views: ({
+        "LoopView": loopViewComponent,
+        "VaruzBoxView": varuzBoxViewComponent
+    })
+
+    Component { id: loopViewComponent; LoopView {} }
+    Component { id: varuzBoxViewComponent; VaruzBoxView {} }
 
     readonly property string screenViewName: RootViewRules.screenView(root.conductor.screenType)
     readonly property string bottomViewName: RootViewRules.bottomView(root.conductor.bottomPanel)
