@@ -128,8 +128,11 @@ void VaruzBoxView_VM::resetBoxPitch()
 
 void VaruzBoxView_VM::toggleDubDelay()
 {
-    if (m_engine)
-        m_engine->setIsDubDelay(!m_engine->isDubDelay());
+    if (!m_engine)
+        return;
+    // Switched on or off, the time-pitch starts again from neutral.
+    m_engine->setIsDubDelay(!m_engine->isDubDelay());
+    m_engine->resetBoxTimePitch();
 }
 
 void VaruzBoxView_VM::setDelayFeedbackMode(int mode)
