@@ -10,6 +10,7 @@
 #include "platform/system/MicrophonePermission.h"
 
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QThread>
 
 #include <functional>
