@@ -4,10 +4,15 @@ void LoopTakeControl::setEngine(NQAudioManager *engine)
 {
     if (m_engine == engine)
         return;
-    disconnect(m_published);
+    for (const auto &connection : m_connections)
+        disconnect(connection);
     m_engine = engine;
-    if (engine) // the take flags are plain fields: re-read on every published change
-        m_published = connect(engine, &NQAudioManager::publishedChanged, this, &LoopTakeControl::stateChanged);
+    if (engine) {
+        // The take flags are plain fields, re-read on every published change; the mute flags are published.
+        m_connections = {connect(engine, &NQAudioManager::publishedChanged, this, &LoopTakeControl::stateChanged),
+                         connect(engine, &NQAudioManager::muteRecPlayerChanged, this, &LoopTakeControl::stateChanged),
+                         connect(engine, &NQAudioManager::muteRecPlayer2Changed, this, &LoopTakeControl::stateChanged)};
+    }
     emit engineChanged();
     emit stateChanged();
 }

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <array>
+
 class LoopTakeControl : public QObject
 {
     Q_OBJECT
@@ -57,5 +59,5 @@ private:
 
     QPointer<NQAudioManager> m_engine;
     int m_take = 0;
-    QMetaObject::Connection m_published;
+    std::array<QMetaObject::Connection, 3> m_connections;
 };

@@ -19,17 +19,17 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            PadSoundButtonView { Layout.fillWidth: true; conductor: root.conductor; vm: root.vm; index: 4 }
-            PadSoundButtonView { Layout.fillWidth: true; conductor: root.conductor; vm: root.vm; index: 5 }
-            PadSoundButtonView { Layout.fillWidth: true; conductor: root.conductor; vm: root.vm; index: 6 }
-            PadSoundButtonView { Layout.fillWidth: true; conductor: root.conductor; vm: root.vm; index: 7 }
+            PadSoundButtonView { objectName: "pad4"; Layout.fillWidth: true; conductor: root.conductor; vm: root.vm; index: 4 }
+            PadSoundButtonView { objectName: "pad5"; Layout.fillWidth: true; conductor: root.conductor; vm: root.vm; index: 5 }
+            PadSoundButtonView { objectName: "pad6"; Layout.fillWidth: true; conductor: root.conductor; vm: root.vm; index: 6 }
+            PadSoundButtonView { objectName: "pad7"; Layout.fillWidth: true; conductor: root.conductor; vm: root.vm; index: 7 }
         }
         RowLayout {
             Layout.fillWidth: true
-            PadSoundButtonView { Layout.fillWidth: true; conductor: root.conductor; vm: root.vm; index: 8 }
-            PadSoundButtonView { Layout.fillWidth: true; conductor: root.conductor; vm: root.vm; index: 9 }
-            PadSoundButtonView { Layout.fillWidth: true; conductor: root.conductor; vm: root.vm; index: 10 }
-            PadSoundButtonView { Layout.fillWidth: true; conductor: root.conductor; vm: root.vm; index: 11 }
+            PadSoundButtonView { objectName: "pad8"; Layout.fillWidth: true; conductor: root.conductor; vm: root.vm; index: 8 }
+            PadSoundButtonView { objectName: "pad9"; Layout.fillWidth: true; conductor: root.conductor; vm: root.vm; index: 9 }
+            PadSoundButtonView { objectName: "pad10"; Layout.fillWidth: true; conductor: root.conductor; vm: root.vm; index: 10 }
+            PadSoundButtonView { objectName: "pad11"; Layout.fillWidth: true; conductor: root.conductor; vm: root.vm; index: 11 }
         }
         RowLayout {
             objectName: "voicePadRow"
