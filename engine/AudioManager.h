@@ -545,6 +545,8 @@ private:
     void playHeadNoteOff(int note);
     // Main thread: loads a finished take into its player and marks it recorded.
     void takeRecording(int take);
+    // Main thread, at each bar: frees the takes the players no longer read.
+    void collectTakes();
 
     // Work for the main queue that does nothing once the engine is gone.
     void postToMain(std::function<void(NQAudioManager &)> work);

@@ -9,6 +9,7 @@ extern "C" {
 #include <libswresample/swresample.h>
 }
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <vector>
@@ -91,6 +92,27 @@ void trimEncoderPadding(const AVStream &stream, SampleData &sample)
     }
 }
 
+// The sound's length as the file states it, in frames at sampleRate (0 when it states none). A damaged header
+// is trusted no further than one frame per byte of the file.
+std::size_t statedFrames(const AVFormatContext &format, const AVStream &stream, double sampleRate, std::uintmax_t fileBytes)
+{
+    double seconds = 0.0;
+    if (stream.duration > 0 && stream.time_base.den > 0)
+        seconds = double(stream.duration) * av_q2d(stream.time_base);
+    else if (format.duration > 0)
+        seconds = double(format.duration) / AV_TIME_BASE;
+    const double frames = std::ceil(seconds * sampleRate);
+    return frames > 0.0 ? std::size_t(std::min(frames, double(fileBytes))) : 0;
+}
+
+// Decoded sounds stay in memory as long as they are loaded: they keep no spare capacity beyond a little.
+void dropSpareCapacity(SampleData &sample)
+{
+    for (auto *channel : {&sample.left, &sample.right})
+        if (channel->capacity() - channel->size() > channel->size() / 64)
+            channel->shrink_to_fit();
+}
+
 } // namespace
 
 std::shared_ptr<const SampleData> readSoundFile(const std::string &path, double sampleRate, std::string &error)
@@ -105,7 +127,8 @@ std::shared_ptr<const SampleData> readSoundFile(const std::string &path, double 
         error = "Cannot read " + path + ": no such file";
         return nullptr;
     }
-    if (std::filesystem::file_size(path, ec) == 0) {
+    const std::uintmax_t fileBytes = std::filesystem::file_size(path, ec);
+    if (fileBytes == 0) {
         error = "Cannot read " + path + ": the file is empty";
         return nullptr;
     }
@@ -165,6 +188,11 @@ std::shared_ptr<const SampleData> readSoundFile(const std::string &path, double 
     sample->sampleRate = static_cast<int>(sampleRate);
     sample->sourceChannels = channels;
     sample->sourceSampleRate = d.codec->sample_rate;
+    // Room for the whole sound up front, so a long take is not copied over and over as it grows.
+    const std::size_t expected = statedFrames(*d.format, *d.format->streams[d.stream], sampleRate, fileBytes);
+    sample->left.reserve(expected);
+    if (d.outChannels == 2)
+        sample->right.reserve(expected);
 
     d.packet = av_packet_alloc();
     d.frame = av_frame_alloc();
@@ -186,6 +214,7 @@ std::shared_ptr<const SampleData> readSoundFile(const std::string &path, double 
         return nullptr;
     }
     trimEncoderPadding(*d.format->streams[d.stream], *sample);
+    dropSpareCapacity(*sample);
     if (sample->frames() == 0) {
         error = "Cannot read " + path + ": no audio could be decoded";
         return nullptr;

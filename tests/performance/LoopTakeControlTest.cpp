@@ -22,7 +22,7 @@ protected:
     void recordTake(int take)
     {
         controls[take].tapRecord();
-        render(4 * kLoop + kBeat);
+        render(5 * kLoop); // up to a loop to the next bar clock, then four loops
         ASSERT_TRUE(controls[take].recorded());
     }
 
@@ -83,6 +83,24 @@ TEST_F(LoopTakes, ALongPressReturnsATakeToEmptyAndItIsNoLongerReplayed)
     EXPECT_TRUE(engine->muteRecPlayer()); // the mute flag keeps its value
     render(kLoop + kBeat); // through the next bar zero
     EXPECT_FALSE(engine->player(0).isPlaying());
+}
+
+TEST_F(LoopTakes, ANewTakeReplacesTheLastOneOfItsSlotInMemory)
+{
+    for (int round = 0; round < 3; ++round) {
+        for (int take = 0; take < 2; ++take) {
+            SCOPED_TRACE(testing::Message() << "round " << round << ", take " << take + 1);
+            if (controls[take].recorded())
+                controls[take].longPress();
+            recordTake(take);
+            render(kLoop); // through the bar clock that replays it
+            EXPECT_EQ(engine->player(take).filesHeld(), 1u);
+        }
+    }
+    controls[0].longPress();
+    render(kLoop);
+    EXPECT_EQ(engine->player(0).filesHeld(), 0u); // a thrown-away take never plays again
+    EXPECT_EQ(engine->player(1).filesHeld(), 1u);
 }
 
 } // namespace
