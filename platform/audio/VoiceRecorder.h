@@ -5,8 +5,9 @@
 //
 // A take lasts from start to the stop request by the microphone's clock, whatever the microphone's
 // delivery does: some hand their sound over in blocks of seconds (PulseAudio gives a source's whole
-// configured latency, up to 2 s, in one go), early or late. Sound beyond the stop is dropped; sound from
-// before it that is still on its way is waited for, up to kTailWaitSeconds.
+// configured latency, up to 2 s, in one go, and the first block of a new stream can come a block late, so
+// the last sound of a take may arrive 4 s after it), early or late. Sound beyond the stop is dropped; sound
+// from before it that is still on its way is waited for, up to kTailWaitSeconds.
 //
 // Threads: start, requestStop, isRecording from the control (main) thread; finish and the destructor from
 // whichever thread owns the recorder then, one at a time. The microphone's thread only pushes into a
@@ -29,7 +30,7 @@ public:
     using SourceFactory = std::function<std::unique_ptr<CaptureSource>()>;
     static constexpr int kCaptureRate = 48000; // asked of the microphone; the file is resampled to 12000
     static constexpr double kRingSeconds = 8.0;
-    static constexpr double kTailWaitSeconds = 3.0;
+    static constexpr double kTailWaitSeconds = 5.0;
 
     VoiceRecorder(); // the default microphone (SDL)
     explicit VoiceRecorder(SourceFactory sources);
