@@ -11,6 +11,24 @@ elseif(TESSARUNE_SANITIZE)
   message(FATAL_ERROR "TESSARUNE_SANITIZE must be empty, address or thread")
 endif()
 
+# tessarune_dsp_library(TARGET): the render-path code is built as a release audio build would be. -O3 lets the
+# per-sample loops vectorise; no errno and no trapping let sqrt, exp and rounding inline. No -ffast-math: the
+# nodes rely on NaN and infinity checks (isfinite) to reset a blown-up state. Denormals are flushed at run time
+# on the render thread (ScopedFlushDenormals), not by a link-time flag.
+function(tessarune_dsp_library target)
+  target_compile_options(${target} PRIVATE
+    $<$<CONFIG:Release,RelWithDebInfo>:-O3> -fno-math-errno -fno-trapping-math)
+endfunction()
+
+# Fuzz builds (clang only): every target carries libFuzzer's coverage hooks; tests/fuzz links the fuzzer.
+option(TESSARUNE_FUZZ "Build the fuzz targets with libFuzzer (clang)" OFF)
+if(TESSARUNE_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "TESSARUNE_FUZZ needs clang")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # tessarune_test(NAME LABEL [OWN_MAIN] SOURCES... LIBS ...): one GoogleTest executable registered with CTest.
 # The label (platform, engine, shell, ...) picks which tests the ThreadSanitizer run takes. OWN_MAIN is for
 # tests that need a Qt application object before the first test runs.

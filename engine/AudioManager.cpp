@@ -146,26 +146,30 @@ void NQAudioManager::loadSampleBanks()
     for (const auto *bank : {&m_soloSamplers, &m_listSamplers, &m_boxListSamplers}) {
         for (const auto &sampler : *bank) {
             auto &sample = decoded[sampler->filePath];
-            if (!sample) {
-                std::string error;
+            std::string error;
+            if (!sample)
                 sample = tessarune::audio::readSoundFile(sounds.filePath(sampler->filePath).toStdString(),
-                                                         m_engin->sampleRate(), error);
-            }
+                                                         m_engin->sampleRate(), error,
+                                                         tessarune::audio::kBankSoundSeconds);
+            else
+                error = "the sampler did not take it";
             if (!sample || !sampler->node()->load(sample))
-                printLine(QStringLiteral("Could not load: ") + sampler->filePath);
+                printLine(QStringLiteral("Could not load: %1 (%2)").arg(sampler->filePath, QString::fromStdString(error)));
         }
     }
 }
 
 void NQAudioManager::loadUserVoices()
 {
+    RecordManager::shared().removeStaleRecordings(m_options.documentsDirectory);
     const QDir documents(m_options.documentsDirectory);
     for (int pad = 0; pad < banks::kVoicePadCount; ++pad) {
         const QString path = documents.filePath(QStringLiteral("UserVoice_%1.m4a").arg(pad));
         if (!QFileInfo::exists(path))
             continue;
         std::string error;
-        const auto voice = tessarune::audio::readSoundFile(path.toStdString(), m_engin->sampleRate(), error);
+        const auto voice = tessarune::audio::readSoundFile(path.toStdString(), m_engin->sampleRate(), error,
+                                                           tessarune::audio::kVoicePadSeconds);
         if (!voice) {
             printLine(QString::fromStdString(error));
             continue;

@@ -14,6 +14,7 @@
 #include "engine/EngineOptions.h"
 #include "engine/EngineTypes.h"
 #include "engine/NQSampler.h"
+#include "engine/PatternSteps.h"
 #include "engine/VoiceData.h"
 #include "engine/model/Groove.h"
 #include "engine/model/ScaleType.h"
@@ -74,80 +75,81 @@ class NQAudioManager : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The engine is made once by the app and handed to every view as conductor")
-    Q_PROPERTY(double lfoValue READ lfoValue WRITE setLfoValue NOTIFY lfoValueChanged)
-    Q_PROPERTY(QList<int> channelsSoundNumbers READ channelsSoundNumbers WRITE setChannelsSoundNumbers NOTIFY channelsSoundNumbersChanged)
-    Q_PROPERTY(QList<bool> activeChannelArray READ activeChannelArray WRITE setActiveChannelArray NOTIFY activeChannelArrayChanged)
-    Q_PROPERTY(QList<bool> activeChannelsSideChainArr READ activeChannelsSideChainArr WRITE setActiveChannelsSideChainArr NOTIFY activeChannelsSideChainArrChanged)
-    Q_PROPERTY(QList<int> channelsPatternIndexs READ channelsPatternIndexs WRITE setChannelsPatternIndexs NOTIFY channelsPatternIndexsChanged)
-    Q_PROPERTY(double pitch READ pitch WRITE setPitch NOTIFY pitchChanged)
-    Q_PROPERTY(double yaw READ yaw WRITE setYaw NOTIFY yawChanged)
-    Q_PROPERTY(double roll READ roll WRITE setRoll NOTIFY rollChanged)
-    Q_PROPERTY(bool makeContentDark READ makeContentDark WRITE setMakeContentDark NOTIFY makeContentDarkChanged)
-    Q_PROPERTY(DisplayBarBeat displayBarBeat READ displayBarBeat WRITE setDisplayBarBeat NOTIFY displayBarBeatChanged)
-    Q_PROPERTY(int soloSoundIndex READ soloSoundIndex WRITE setSoloSoundIndex NOTIFY soloSoundIndexChanged)
-    Q_PROPERTY(bool isDubDelay READ isDubDelay WRITE setIsDubDelay NOTIFY isDubDelayChanged)
-    Q_PROPERTY(float lfoIndex READ lfoIndex WRITE setLfoIndex NOTIFY lfoIndexChanged)
-    Q_PROPERTY(bool muteRecPlayer READ muteRecPlayer WRITE setMuteRecPlayer NOTIFY muteRecPlayerChanged)
-    Q_PROPERTY(bool muteRecPlayer2 READ muteRecPlayer2 WRITE setMuteRecPlayer2 NOTIFY muteRecPlayer2Changed)
-    Q_PROPERTY(QList<float> volArr READ volArr WRITE setVolArr NOTIFY volArrChanged)
-    Q_PROPERTY(ScaleTypes::ScaleType scale READ scale WRITE setScale NOTIFY scaleChanged)
-    Q_PROPERTY(bool lightTheGateButton READ lightTheGateButton WRITE setLightTheGateButton NOTIFY lightTheGateButtonChanged)
-    Q_PROPERTY(int grooveIndex READ grooveIndex WRITE setGrooveIndex NOTIFY grooveIndexChanged)
-    Q_PROPERTY(QPointF cureent_point READ cureent_point WRITE setCureent_point NOTIFY cureent_pointChanged)
-    Q_PROPERTY(QVariant secondary_point READ secondary_point WRITE setSecondary_point NOTIFY secondary_pointChanged)
-    Q_PROPERTY(float tempo READ tempo WRITE setTempo NOTIFY tempoChanged)
-    Q_PROPERTY(int rootNote READ rootNote WRITE setRootNote NOTIFY rootNoteChanged)
-    Q_PROPERTY(bool isGyroOn READ isGyroOn WRITE setIsGyroOn NOTIFY isGyroOnChanged)
-    Q_PROPERTY(bool isHold READ isHold WRITE setIsHold NOTIFY isHoldChanged)
-    Q_PROPERTY(bool isGateMode READ isGateMode WRITE setIsGateMode NOTIFY isGateModeChanged)
-    Q_PROPERTY(bool isPlayButtonOn READ isPlayButtonOn WRITE setIsPlayButtonOn NOTIFY isPlayButtonOnChanged)
-    Q_PROPERTY(Navigation::ScreenType screenType READ screenType WRITE setScreenType NOTIFY screenTypeChanged)
-    Q_PROPERTY(Navigation::BottomPanel bottomPanel READ bottomPanel WRITE setBottomPanel NOTIFY bottomPanelChanged)
-    Q_PROPERTY(bool isGyroChangeScaleButtonOn READ isGyroChangeScaleButtonOn WRITE setIsGyroChangeScaleButtonOn NOTIFY isGyroChangeScaleButtonOnChanged)
-    Q_PROPERTY(bool isGyroChangeGrooveButtonOn READ isGyroChangeGrooveButtonOn WRITE setIsGyroChangeGrooveButtonOn NOTIFY isGyroChangeGrooveButtonOnChanged)
-    Q_PROPERTY(bool isGyroLeadSoundButtonOn READ isGyroLeadSoundButtonOn WRITE setIsGyroLeadSoundButtonOn NOTIFY isGyroLeadSoundButtonOnChanged)
-    Q_PROPERTY(bool isGyroToggleGrooveButtonOn READ isGyroToggleGrooveButtonOn WRITE setIsGyroToggleGrooveButtonOn NOTIFY isGyroToggleGrooveButtonOnChanged)
-    Q_PROPERTY(bool isGyroMenuGateModeButtonOn READ isGyroMenuGateModeButtonOn WRITE setIsGyroMenuGateModeButtonOn NOTIFY isGyroMenuGateModeButtonOnChanged)
-    Q_PROPERTY(bool isGyroLeadPatternButtonOn READ isGyroLeadPatternButtonOn WRITE setIsGyroLeadPatternButtonOn NOTIFY isGyroLeadPatternButtonOnChanged)
-    Q_PROPERTY(bool isGyroActiveSolosButtonOn READ isGyroActiveSolosButtonOn WRITE setIsGyroActiveSolosButtonOn NOTIFY isGyroActiveSolosButtonOnChanged)
-    Q_PROPERTY(bool isGyroLFOButtonOn READ isGyroLFOButtonOn WRITE setIsGyroLFOButtonOn NOTIFY isGyroLFOButtonOnChanged)
-    Q_PROPERTY(bool isGyroRandVoiceButtonOn READ isGyroRandVoiceButtonOn WRITE setIsGyroRandVoiceButtonOn NOTIFY isGyroRandVoiceButtonOnChanged)
-    Q_PROPERTY(float boxTimePitch READ boxTimePitch WRITE setBoxTimePitch NOTIFY boxTimePitchChanged)
-    Q_PROPERTY(float boxTimePitchRate READ boxTimePitchRate WRITE setBoxTimePitchRate NOTIFY boxTimePitchRateChanged)
-    Q_PROPERTY(float boxDelayFeedback READ boxDelayFeedback WRITE setBoxDelayFeedback NOTIFY boxDelayFeedbackChanged)
-    Q_PROPERTY(float boxDelayTime READ boxDelayTime WRITE setBoxDelayTime NOTIFY boxDelayTimeChanged)
-    Q_PROPERTY(float boxDelayDryWet READ boxDelayDryWet WRITE setBoxDelayDryWet NOTIFY boxDelayDryWetChanged)
-    Q_PROPERTY(float boxMixerVolume READ boxMixerVolume WRITE setBoxMixerVolume NOTIFY boxMixerVolumeChanged)
-    Q_PROPERTY(float cutoff READ cutoff WRITE setCutoff NOTIFY cutoffChanged)
-    Q_PROPERTY(float resonance READ resonance WRITE setResonance NOTIFY resonanceChanged)
-    Q_PROPERTY(float drumsCutoff READ drumsCutoff WRITE setDrumsCutoff NOTIFY drumsCutoffChanged)
-    Q_PROPERTY(float drumsResonance READ drumsResonance WRITE setDrumsResonance NOTIFY drumsResonanceChanged)
-    Q_PROPERTY(float soloMixerVolume READ soloMixerVolume WRITE setSoloMixerVolume NOTIFY soloMixerVolumeChanged)
-    Q_PROPERTY(float drumsMixerVolume READ drumsMixerVolume WRITE setDrumsMixerVolume NOTIFY drumsMixerVolumeChanged)
-    Q_PROPERTY(bool isSoloReverbOn READ isSoloReverbOn WRITE setIsSoloReverbOn NOTIFY isSoloReverbOnChanged)
-    Q_PROPERTY(float drumsReverbDryWet READ drumsReverbDryWet WRITE setDrumsReverbDryWet NOTIFY drumsReverbDryWetChanged)
-    Q_PROPERTY(float reverbDryWet READ reverbDryWet WRITE setReverbDryWet NOTIFY reverbDryWetChanged)
-    Q_PROPERTY(Acceleration accelerationData READ accelerationData WRITE setAccelerationData NOTIFY accelerationDataChanged)
-    Q_PROPERTY(int beatLoopIndex READ beatLoopIndex WRITE setBeatLoopIndex NOTIFY beatLoopIndexChanged)
-    Q_PROPERTY(int selectedChannel READ selectedChannel WRITE setSelectedChannel NOTIFY selectedChannelChanged)
-    Q_PROPERTY(QVariantList channelsPatternsArr READ channelsPatternsArrVariant WRITE setChannelsPatternsArrVariant NOTIFY channelsPatternsArrChanged)
-    Q_PROPERTY(QString grooveName READ grooveName WRITE setGrooveName NOTIFY grooveNameChanged)
-    // Grows on every change of channelsPatternsArr; bind to it, then read steps with step().
-    Q_PROPERTY(int patternsRevision READ patternsRevision NOTIFY channelsPatternsArrChanged)
+    Q_PROPERTY(double lfoValue READ lfoValue WRITE setLfoValue NOTIFY lfoValueChanged FINAL)
+    Q_PROPERTY(QList<int> channelsSoundNumbers READ channelsSoundNumbers WRITE setChannelsSoundNumbers NOTIFY channelsSoundNumbersChanged FINAL)
+    Q_PROPERTY(QList<bool> activeChannelArray READ activeChannelArray WRITE setActiveChannelArray NOTIFY activeChannelArrayChanged FINAL)
+    Q_PROPERTY(QList<bool> activeChannelsSideChainArr READ activeChannelsSideChainArr WRITE setActiveChannelsSideChainArr NOTIFY activeChannelsSideChainArrChanged FINAL)
+    Q_PROPERTY(QList<int> channelsPatternIndexs READ channelsPatternIndexs WRITE setChannelsPatternIndexs NOTIFY channelsPatternIndexsChanged FINAL)
+    Q_PROPERTY(double pitch READ pitch WRITE setPitch NOTIFY pitchChanged FINAL)
+    Q_PROPERTY(double yaw READ yaw WRITE setYaw NOTIFY yawChanged FINAL)
+    Q_PROPERTY(double roll READ roll WRITE setRoll NOTIFY rollChanged FINAL)
+    Q_PROPERTY(bool makeContentDark READ makeContentDark WRITE setMakeContentDark NOTIFY makeContentDarkChanged FINAL)
+    Q_PROPERTY(DisplayBarBeat displayBarBeat READ displayBarBeat WRITE setDisplayBarBeat NOTIFY displayBarBeatChanged FINAL)
+    Q_PROPERTY(int soloSoundIndex READ soloSoundIndex WRITE setSoloSoundIndex NOTIFY soloSoundIndexChanged FINAL)
+    Q_PROPERTY(bool isDubDelay READ isDubDelay WRITE setIsDubDelay NOTIFY isDubDelayChanged FINAL)
+    Q_PROPERTY(float lfoIndex READ lfoIndex WRITE setLfoIndex NOTIFY lfoIndexChanged FINAL)
+    Q_PROPERTY(bool muteRecPlayer READ muteRecPlayer WRITE setMuteRecPlayer NOTIFY muteRecPlayerChanged FINAL)
+    Q_PROPERTY(bool muteRecPlayer2 READ muteRecPlayer2 WRITE setMuteRecPlayer2 NOTIFY muteRecPlayer2Changed FINAL)
+    Q_PROPERTY(QList<float> volArr READ volArr WRITE setVolArr NOTIFY volArrChanged FINAL)
+    Q_PROPERTY(ScaleTypes::ScaleType scale READ scale WRITE setScale NOTIFY scaleChanged FINAL)
+    Q_PROPERTY(bool lightTheGateButton READ lightTheGateButton WRITE setLightTheGateButton NOTIFY lightTheGateButtonChanged FINAL)
+    Q_PROPERTY(int grooveIndex READ grooveIndex WRITE setGrooveIndex NOTIFY grooveIndexChanged FINAL)
+    Q_PROPERTY(QPointF cureent_point READ cureent_point WRITE setCureent_point NOTIFY cureent_pointChanged FINAL)
+    Q_PROPERTY(QVariant secondary_point READ secondary_point WRITE setSecondary_point NOTIFY secondary_pointChanged FINAL)
+    Q_PROPERTY(float tempo READ tempo WRITE setTempo NOTIFY tempoChanged FINAL)
+    Q_PROPERTY(int rootNote READ rootNote WRITE setRootNote NOTIFY rootNoteChanged FINAL)
+    Q_PROPERTY(bool isGyroOn READ isGyroOn WRITE setIsGyroOn NOTIFY isGyroOnChanged FINAL)
+    Q_PROPERTY(bool isHold READ isHold WRITE setIsHold NOTIFY isHoldChanged FINAL)
+    Q_PROPERTY(bool isGateMode READ isGateMode WRITE setIsGateMode NOTIFY isGateModeChanged FINAL)
+    Q_PROPERTY(bool isPlayButtonOn READ isPlayButtonOn WRITE setIsPlayButtonOn NOTIFY isPlayButtonOnChanged FINAL)
+    Q_PROPERTY(Navigation::ScreenType screenType READ screenType WRITE setScreenType NOTIFY screenTypeChanged FINAL)
+    Q_PROPERTY(Navigation::BottomPanel bottomPanel READ bottomPanel WRITE setBottomPanel NOTIFY bottomPanelChanged FINAL)
+    Q_PROPERTY(bool isGyroChangeScaleButtonOn READ isGyroChangeScaleButtonOn WRITE setIsGyroChangeScaleButtonOn NOTIFY isGyroChangeScaleButtonOnChanged FINAL)
+    Q_PROPERTY(bool isGyroChangeGrooveButtonOn READ isGyroChangeGrooveButtonOn WRITE setIsGyroChangeGrooveButtonOn NOTIFY isGyroChangeGrooveButtonOnChanged FINAL)
+    Q_PROPERTY(bool isGyroLeadSoundButtonOn READ isGyroLeadSoundButtonOn WRITE setIsGyroLeadSoundButtonOn NOTIFY isGyroLeadSoundButtonOnChanged FINAL)
+    Q_PROPERTY(bool isGyroToggleGrooveButtonOn READ isGyroToggleGrooveButtonOn WRITE setIsGyroToggleGrooveButtonOn NOTIFY isGyroToggleGrooveButtonOnChanged FINAL)
+    Q_PROPERTY(bool isGyroMenuGateModeButtonOn READ isGyroMenuGateModeButtonOn WRITE setIsGyroMenuGateModeButtonOn NOTIFY isGyroMenuGateModeButtonOnChanged FINAL)
+    Q_PROPERTY(bool isGyroLeadPatternButtonOn READ isGyroLeadPatternButtonOn WRITE setIsGyroLeadPatternButtonOn NOTIFY isGyroLeadPatternButtonOnChanged FINAL)
+    Q_PROPERTY(bool isGyroActiveSolosButtonOn READ isGyroActiveSolosButtonOn WRITE setIsGyroActiveSolosButtonOn NOTIFY isGyroActiveSolosButtonOnChanged FINAL)
+    Q_PROPERTY(bool isGyroLFOButtonOn READ isGyroLFOButtonOn WRITE setIsGyroLFOButtonOn NOTIFY isGyroLFOButtonOnChanged FINAL)
+    Q_PROPERTY(bool isGyroRandVoiceButtonOn READ isGyroRandVoiceButtonOn WRITE setIsGyroRandVoiceButtonOn NOTIFY isGyroRandVoiceButtonOnChanged FINAL)
+    Q_PROPERTY(float boxTimePitch READ boxTimePitch WRITE setBoxTimePitch NOTIFY boxTimePitchChanged FINAL)
+    Q_PROPERTY(float boxTimePitchRate READ boxTimePitchRate WRITE setBoxTimePitchRate NOTIFY boxTimePitchRateChanged FINAL)
+    Q_PROPERTY(float boxDelayFeedback READ boxDelayFeedback WRITE setBoxDelayFeedback NOTIFY boxDelayFeedbackChanged FINAL)
+    Q_PROPERTY(float boxDelayTime READ boxDelayTime WRITE setBoxDelayTime NOTIFY boxDelayTimeChanged FINAL)
+    Q_PROPERTY(float boxDelayDryWet READ boxDelayDryWet WRITE setBoxDelayDryWet NOTIFY boxDelayDryWetChanged FINAL)
+    Q_PROPERTY(float boxMixerVolume READ boxMixerVolume WRITE setBoxMixerVolume NOTIFY boxMixerVolumeChanged FINAL)
+    Q_PROPERTY(float cutoff READ cutoff WRITE setCutoff NOTIFY cutoffChanged FINAL)
+    Q_PROPERTY(float resonance READ resonance WRITE setResonance NOTIFY resonanceChanged FINAL)
+    Q_PROPERTY(float drumsCutoff READ drumsCutoff WRITE setDrumsCutoff NOTIFY drumsCutoffChanged FINAL)
+    Q_PROPERTY(float drumsResonance READ drumsResonance WRITE setDrumsResonance NOTIFY drumsResonanceChanged FINAL)
+    Q_PROPERTY(float soloMixerVolume READ soloMixerVolume WRITE setSoloMixerVolume NOTIFY soloMixerVolumeChanged FINAL)
+    Q_PROPERTY(float drumsMixerVolume READ drumsMixerVolume WRITE setDrumsMixerVolume NOTIFY drumsMixerVolumeChanged FINAL)
+    Q_PROPERTY(bool isSoloReverbOn READ isSoloReverbOn WRITE setIsSoloReverbOn NOTIFY isSoloReverbOnChanged FINAL)
+    Q_PROPERTY(float drumsReverbDryWet READ drumsReverbDryWet WRITE setDrumsReverbDryWet NOTIFY drumsReverbDryWetChanged FINAL)
+    Q_PROPERTY(float reverbDryWet READ reverbDryWet WRITE setReverbDryWet NOTIFY reverbDryWetChanged FINAL)
+    Q_PROPERTY(Acceleration accelerationData READ accelerationData WRITE setAccelerationData NOTIFY accelerationDataChanged FINAL)
+    Q_PROPERTY(int beatLoopIndex READ beatLoopIndex WRITE setBeatLoopIndex NOTIFY beatLoopIndexChanged FINAL)
+    Q_PROPERTY(int selectedChannel READ selectedChannel WRITE setSelectedChannel NOTIFY selectedChannelChanged FINAL)
+    Q_PROPERTY(QVariantList channelsPatternsArr READ channelsPatternsArrVariant WRITE setChannelsPatternsArrVariant NOTIFY channelsPatternsArrChanged FINAL)
+    Q_PROPERTY(QString grooveName READ grooveName WRITE setGrooveName NOTIFY grooveNameChanged FINAL)
+    // The steps cell by cell, without building lists: steps.revision, steps.step(channel, bar, step).
+    Q_PROPERTY(PatternSteps *steps READ steps CONSTANT FINAL)
 
     // Plain fields that views read; publishedChanged comes at most once per turn of the main queue, after any
     // published change, so a binding re-runs once however many setters ran.
-    Q_PROPERTY(bool isTouching READ isTouching NOTIFY publishedChanged)
-    Q_PROPERTY(bool isLfoTimerRunning READ isLfoTimerRunning NOTIFY publishedChanged)
-    Q_PROPERTY(bool beforeStartRecording READ beforeStartRecording NOTIFY publishedChanged)
-    Q_PROPERTY(bool isSoloRecording READ isSoloRecording NOTIFY publishedChanged)
-    Q_PROPERTY(bool isRecordingDone READ isRecordingDone NOTIFY publishedChanged)
-    Q_PROPERTY(bool beforeStart_2_Recording READ beforeStart_2_Recording NOTIFY publishedChanged)
-    Q_PROPERTY(bool isSolo_2_Recording READ isSolo_2_Recording NOTIFY publishedChanged)
-    Q_PROPERTY(bool isRecording_2_Done READ isRecording_2_Done NOTIFY publishedChanged)
-    Q_PROPERTY(int patternsCount READ patternsCount CONSTANT)
-    Q_PROPERTY(QList<QColor> playHeadColorArray READ playHeadColorArray CONSTANT)
-    Q_PROPERTY(int playHeadColorIndex READ playHeadColorIndex NOTIFY publishedChanged)
+    Q_PROPERTY(bool isTouching READ isTouching NOTIFY publishedChanged FINAL)
+    Q_PROPERTY(bool isLfoTimerRunning READ isLfoTimerRunning WRITE setIsLfoTimerRunning NOTIFY publishedChanged FINAL)
+    Q_PROPERTY(int gyroExtraSoloSoundIndex READ gyroExtraSoloSoundIndex WRITE setGyroExtraSoloSoundIndex NOTIFY publishedChanged FINAL)
+    Q_PROPERTY(bool beforeStartRecording READ beforeStartRecording NOTIFY publishedChanged FINAL)
+    Q_PROPERTY(bool isSoloRecording READ isSoloRecording NOTIFY publishedChanged FINAL)
+    Q_PROPERTY(bool isRecordingDone READ isRecordingDone NOTIFY publishedChanged FINAL)
+    Q_PROPERTY(bool beforeStart_2_Recording READ beforeStart_2_Recording NOTIFY publishedChanged FINAL)
+    Q_PROPERTY(bool isSolo_2_Recording READ isSolo_2_Recording NOTIFY publishedChanged FINAL)
+    Q_PROPERTY(bool isRecording_2_Done READ isRecording_2_Done NOTIFY publishedChanged FINAL)
+    Q_PROPERTY(int patternsCount READ patternsCount CONSTANT FINAL)
+    Q_PROPERTY(QList<QColor> playHeadColorArray READ playHeadColorArray CONSTANT FINAL)
+    Q_PROPERTY(int playHeadColorIndex READ playHeadColorIndex NOTIFY publishedChanged FINAL)
 
 public:
     explicit NQAudioManager(QObject *parent = nullptr);
@@ -275,14 +277,18 @@ public:
     void setGrooveName(const QString &value);
 
     // Pattern reads for the views, without building lists. Out of range reads 0.
-    int patternsRevision() const { return m_patternsRevision; }
-    Q_INVOKABLE int step(int channel, int bar, int step) const;
-    Q_INVOKABLE int stepCount(int channel, int bar) const;
-    Q_INVOKABLE int channelBarCount(int channel) const;
+    PatternSteps *steps() const { return m_steps; }
+    int patternsRevision() const { return m_steps->revision(); }
+    int step(int channel, int bar, int step) const { return m_steps->step(channel, bar, step); }
+    int stepCount(int channel, int bar) const { return m_steps->stepCount(channel, bar); }
+    int channelBarCount(int channel) const { return m_steps->barCount(channel); }
 
     // Plain fields.
     bool isTouching() const { return m_callback.isTouching.load(std::memory_order_relaxed); }
     bool isLfoTimerRunning() const { return m_isLfoTimerRunning.load(std::memory_order_relaxed); }
+    // The "LFO" pedal writes it directly: no change handler, and no notice of its own (views show it at the
+    // next published change).
+    void setIsLfoTimerRunning(bool value) { m_isLfoTimerRunning.store(value); }
     bool beforeStartRecording() const { return m_takes[0].armed.load(); }
     bool isSoloRecording() const { return m_takes[0].recording.load(); }
     bool isRecordingDone() const { return m_takes[0].done.load(); }
@@ -343,7 +349,9 @@ public:
     // The touch surface: every change of the first two fingers while the first is down (points 0-1 from the
     // top left; second is a point or null), and once when the last finger leaves.
     Q_INVOKABLE void handleTouchChanged(const QVariant &second, const QPointF &first);
-    void playTouchNote(int octave, double x, double y); // global queue
+    // Global queue. `touch` is the touch the note belongs to: a note that comes after that touch has ended
+    // (the queue runs late) is dropped, so a release always has the last word.
+    void playTouchNote(int octave, double x, double y, std::uint64_t touch);
     Q_INVOKABLE void handleTouchEnded();
     // Set by the touch surface when the first finger lands.
     Q_INVOKABLE void setIsTouching(bool value);
@@ -372,6 +380,8 @@ public:
     const vocalOscillatorData &vocalData() const { return m_vocalData; }
     const sawOscillatorsData &sawData() const { return m_sawData; }
     int gyroExtraSoloSoundIndex() const { return m_gyroExtraSoloSoundIndex.load(); }
+    // Plain field, written by the lead-sound buttons (-1: none); no change handler.
+    void setGyroExtraSoloSoundIndex(int value) { m_gyroExtraSoloSoundIndex.store(value); }
 
     // LFO and dub delay.
     void startLfoTimer();
@@ -551,6 +561,11 @@ private:
     // Work for the main queue that does nothing once the engine is gone.
     void postToMain(std::function<void(NQAudioManager &)> work);
 
+    // The lead's note-on, with m_voiceMutex held.
+    void startLeadNote(int note);
+    // Which touch a note posted now belongs to.
+    std::uint64_t currentTouch();
+
     // The shake's random draw: a uniform integer from 0 to n - 1 (main thread).
     int randomBelow(int n);
 
@@ -651,7 +666,7 @@ private:
     int m_beatLoopIndex{0};
     int m_selectedChannel{0};
     PatternStore m_channelsPatternsArr{};
-    int m_patternsRevision = 0;
+    PatternSteps *m_steps = new PatternSteps(m_channelsPatternsArr, this);
     bool m_publishedPending = false;
     QString m_grooveName{};
 
@@ -708,6 +723,7 @@ private:
     int m_playHeadColorIndex = 0;
     // --- end of motion and touch state ---
     std::mutex m_voiceMutex; // noteOn runs on the main thread and on the global queue, never on the render thread
+    std::uint64_t m_touch = 0; // counts ended touches; written under m_voiceMutex
     int m_soloSoundsCount = 7;
 
     CallbackState m_callback;

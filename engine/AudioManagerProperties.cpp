@@ -310,8 +310,8 @@ void NQAudioManager::setSelectedChannel(int value)
 
 void NQAudioManager::setChannelsPatternsArr(const PatternStore &value)
 {
-    ++m_patternsRevision;
     publish(m_channelsPatternsArr, value, &NQAudioManager::channelsPatternsArrChanged, Mirror::yes);
+    m_steps->storeChanged();
 }
 
 void NQAudioManager::setGrooveName(const QString &value)

@@ -16,7 +16,7 @@ class Conductor : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(NQAudioManager *engine READ engine CONSTANT)
+    Q_PROPERTY(NQAudioManager *engine READ engine CONSTANT FINAL)
 
 public:
     static Conductor *create(QQmlEngine *, QJSEngine *) { return new Conductor; }

@@ -15,8 +15,8 @@ struct DisplayBarBeat
 {
     Q_GADGET
     QML_VALUE_TYPE(displayBarBeat)
-    Q_PROPERTY(int bar MEMBER bar)
-    Q_PROPERTY(int beat MEMBER beat)
+    Q_PROPERTY(int bar MEMBER bar FINAL)
+    Q_PROPERTY(int beat MEMBER beat FINAL)
 
 public:
     int bar = -1;
@@ -30,9 +30,9 @@ struct Acceleration
 {
     Q_GADGET
     QML_VALUE_TYPE(acceleration)
-    Q_PROPERTY(double x MEMBER x)
-    Q_PROPERTY(double y MEMBER y)
-    Q_PROPERTY(double z MEMBER z)
+    Q_PROPERTY(double x MEMBER x FINAL)
+    Q_PROPERTY(double y MEMBER y FINAL)
+    Q_PROPERTY(double z MEMBER z FINAL)
 
 public:
     double x = 0.0;

@@ -113,13 +113,19 @@ void NQAudioManager::applySawVoice()
 
 void NQAudioManager::noteOn(int note)
 {
+    std::lock_guard lock(m_voiceMutex);
+    startLeadNote(note);
+}
+
+// Under m_voiceMutex.
+void NQAudioManager::startLeadNote(int note)
+{
     printLine(QStringLiteral("noteOn : %1").arg(note));
     const auto f = [](int n) { return noteFrequency(n); };
     const double x = m_callback.pointX.load(std::memory_order_relaxed);
     const double y = m_callback.pointY.load(std::memory_order_relaxed);
     const bool gyro = m_callback.isGyroOn.load(std::memory_order_relaxed);
 
-    std::lock_guard lock(m_voiceMutex);
     switch (m_callback.soloSoundIndex.load(std::memory_order_relaxed)) {
     case 0:
         m_data.amplitude = 0.2f;

@@ -5,7 +5,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringList>
+
+#include <filesystem>
+#include <system_error>
 
 QString defaultDocumentsDirectory()
 {
@@ -21,6 +26,26 @@ RecordManager &RecordManager::shared()
 QString RecordManager::voiceFileName(int index)
 {
     return QStringLiteral("UserVoice_%1.m4a").arg(index);
+}
+
+namespace {
+
+// What a take is called while it records, beside the pad's file.
+const QString kTakeSuffix = QStringLiteral(".recording.m4a");
+
+} // namespace
+
+void RecordManager::removeStaleRecordings(const QString &folder) const
+{
+    const QDir documents(folder);
+    const QStringList stale =
+        documents.entryList({QStringLiteral("UserVoice_*.m4a") + kTakeSuffix}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : stale) {
+        const QString path = documents.filePath(name);
+        if (m_audioRecorder && QFileInfo(path) == QFileInfo(m_recordingPath))
+            continue;
+        QFile::remove(path);
+    }
 }
 
 QString RecordManager::documentsDirectory() const
@@ -50,7 +75,7 @@ bool RecordManager::startRecording(int index)
         return false;
     }
     m_targetPath = documents.filePath(voiceFileName(index));
-    m_recordingPath = m_targetPath + QStringLiteral(".recording.m4a");
+    m_recordingPath = m_targetPath + kTakeSuffix;
 
     auto recorder = m_sources ? std::make_unique<tessarune::audio::VoiceRecorder>(m_sources)
                               : std::make_unique<tessarune::audio::VoiceRecorder>();
@@ -93,12 +118,14 @@ bool RecordManager::finishTake(tessarune::audio::VoiceRecorder &recorder, const 
 {
     std::string error;
     const bool finished = recorder.finish(error);
-    if (finished && tessarune::audio::readSoundFile(recordingPath.toStdString(), 12000.0, error)) {
-        // Replace the pad's file only now that the new take is known to be good.
-        QFile::remove(targetPath);
-        if (QFile::rename(recordingPath, targetPath))
+    if (finished && tessarune::audio::readSoundFile(recordingPath.toStdString(), 12000.0, error,
+                                                    tessarune::audio::kVoicePadSeconds)) {
+        // Replace the pad's file only now that the new take is known to be good, in one step.
+        std::error_code ec;
+        std::filesystem::rename(recordingPath.toStdString(), targetPath.toStdString(), ec);
+        if (!ec)
             return true;
-        error = "could not move the recording into place";
+        error = "could not move the recording into place: " + ec.message();
     }
     printLine(QString::fromStdString(error));
     QFile::remove(recordingPath);

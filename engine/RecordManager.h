@@ -2,8 +2,9 @@
 // Records a voice pad's sound from the microphone into the user's Documents folder:
 // "UserVoice_<pad>.m4a", AAC in MPEG-4, 12000 Hz, one channel, high quality.
 //
-// A recording goes to a temporary file beside the pad's file and replaces it only when it stops with a file
-// that decodes, so a failed or broken recording never costs the user an earlier take.
+// A recording goes to a temporary file beside the pad's file and replaces it, in one rename, only when it
+// stops with a file that decodes, so a failed or broken recording never costs the user an earlier take and
+// at no moment is the pad's file missing.
 // Main thread only, but for the finishing of a stopped take, which runs on a thread of its own; one shared
 // instance, made on first use.
 
@@ -43,6 +44,10 @@ public:
     static QString voiceFileName(int index);
 
     ~RecordManager();
+
+    // Removes the temporary takes that a crash during a recording left in folder; the take recording now, if
+    // any, stays. Start-up calls it before the voices are loaded.
+    void removeStaleRecordings(const QString &folder) const;
 
 private:
     RecordManager() = default;

@@ -56,29 +56,9 @@ void NQAudioManager::setChannelPattern(int channel, int patternIndex)
     writeMidiPatterns();
 }
 
-int NQAudioManager::step(int channel, int bar, int step) const
-{
-    return holdsStep(m_channelsPatternsArr, channel, bar, step)
-               ? m_channelsPatternsArr[std::size_t(channel)][std::size_t(bar)][std::size_t(step)]
-               : 0;
-}
-
-int NQAudioManager::stepCount(int channel, int bar) const
-{
-    const int bars = channelBarCount(channel);
-    return bar >= 0 && bar < bars ? int(m_channelsPatternsArr[std::size_t(channel)][std::size_t(bar)].size()) : 0;
-}
-
-int NQAudioManager::channelBarCount(int channel) const
-{
-    return channel >= 0 && std::size_t(channel) < m_channelsPatternsArr.size()
-               ? int(m_channelsPatternsArr[std::size_t(channel)].size())
-               : 0;
-}
-
 void NQAudioManager::patternsEdited()
 {
-    ++m_patternsRevision;
+    m_steps->storeChanged();
     mirrorToCallbackState();
     emit channelsPatternsArrChanged();
     notePublished();

@@ -62,20 +62,30 @@ void NQAudioManager::handleTouchChanged(const QVariant &second, const QPointF &f
         printLine(QString());
     setBeatLoopIndex(level.beatLoopIndex); // rebuilds the sequence only when the level changes
 
-    tessarune::GlobalQueue::shared().post([anchor = m_weakAnchor, octave, x = first.x(), y = first.y()] {
+    const std::uint64_t touch = currentTouch();
+    tessarune::GlobalQueue::shared().post([anchor = m_weakAnchor, octave, x = first.x(), y = first.y(), touch] {
         if (const auto alive = anchor.lock())
-            alive->engine->playTouchNote(octave, x, y);
+            alive->engine->playTouchNote(octave, x, y, touch);
     });
 }
 
+std::uint64_t NQAudioManager::currentTouch()
+{
+    std::lock_guard lock(m_voiceMutex);
+    return m_touch;
+}
+
 // Global queue: reads only the atomic mirror of the published fields.
-void NQAudioManager::playTouchNote(int octave, double x, double y)
+void NQAudioManager::playTouchNote(int octave, double x, double y, std::uint64_t touch)
 {
     const bool gateMode = m_callback.isGateMode.load(std::memory_order_relaxed);
     if (!gateMode) { // in gate mode the sequencer's gate steps play the lead
         const auto scale = ScaleType(m_callback.scale.load(std::memory_order_relaxed));
         const int degree = ScaleManager::shared().noteForPosition(scale, x);
-        noteOn(degree + m_callback.rootNote.load(std::memory_order_relaxed) + octave);
+        std::lock_guard lock(m_voiceMutex);
+        if (touch != m_touch)
+            return; // the finger has lifted since: the release stands
+        startLeadNote(degree + m_callback.rootNote.load(std::memory_order_relaxed) + octave);
     }
     if (performance::touchMovesDrumFilter(x, y, gateMode)) {
         const float cutoff = performance::touchDrumsCutoff(x);
@@ -86,7 +96,11 @@ void NQAudioManager::playTouchNote(int octave, double x, double y)
 void NQAudioManager::handleTouchEnded()
 {
     printLine(QStringLiteral("🙀 onTouchEnded"));
-    m_env->noteOff();
+    {
+        std::lock_guard lock(m_voiceMutex);
+        ++m_touch; // notes of this touch still queued are dropped
+        m_env->noteOff();
+    }
     setBeatLoopIndex(0);
     m_clock->postAfter(std::chrono::milliseconds(100), [anchor = m_weakAnchor] {
         if (const auto alive = anchor.lock())

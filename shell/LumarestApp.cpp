@@ -1,6 +1,7 @@
 #include "shell/LumarestApp.h"
 
 #include "engine/AudioManager.h"
+#include "panels/GrooveStore.h"
 #include "platform/store/ModelContext.h"
 #include "platform/system/AudioBufferSettings.h"
 #include "platform/system/ConsoleLine.h"
@@ -76,7 +77,7 @@ void prepareQmlEngine(QQmlEngine &engine, tessarune::store::ModelContext *groove
     tessarune::ui::installUi(engine);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     if (groovesContext)
-        engine.rootContext()->setContextProperty(QStringLiteral("modelContext"), groovesContext);
+        GrooveStore::shared().setModelContext(groovesContext);
 }
 
 } // namespace shell

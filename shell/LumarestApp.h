@@ -33,7 +33,7 @@ class ModelContext;
 namespace shell {
 
 // What every QML engine of the app needs (the app's and the QML tests'): the UI foundation and, when given,
-// the saved grooves' store as `modelContext`. The engine itself reaches the views typed: the root view takes
+// the saved grooves' store, which the groove views read typed as `GrooveStore.modelContext`. The engine itself reaches the views typed: the root view takes
 // it as its required property `conductor` and hands it down.
 void prepareQmlEngine(QQmlEngine &engine, tessarune::store::ModelContext *groovesContext = nullptr);
 

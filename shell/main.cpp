@@ -18,6 +18,7 @@
 
 Q_IMPORT_QML_PLUGIN(Tessarune_ModelPlugin)
 Q_IMPORT_QML_PLUGIN(Tessarune_EnginePlugin)
+Q_IMPORT_QML_PLUGIN(Tessarune_PanelsPlugin)
 Q_IMPORT_QML_PLUGIN(Tessarune_PerformancePlugin)
 Q_IMPORT_QML_PLUGIN(Tessarune_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Tessarune_UiPlugin)

@@ -6,7 +6,10 @@
 #include "engine/EngineOptions.h"
 #include "platform/system/ConsoleLine.h"
 
+#include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
 
 namespace enginebench {
 
@@ -28,5 +31,20 @@ public:
 private:
     tessarune::ScopedConsoleCapture m_capture;
 };
+
+// The benchmarks' main: an application object of the given kind (the engine needs one for its main queue and
+// timers), never the user's real folders.
+template <typename Application>
+int runBenchmarks(int argc, char **argv)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    Application app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
 
 } // namespace enginebench

@@ -61,6 +61,10 @@ void renderBlocks(benchmark::State &state, NQAudioManager &e, BeforeBlock before
         if (++block % kMainQueueEvery == 0)
             runMainQueue(state);
     }
+    // The share of one core the render thread needs to keep up in real time.
+    const double audioSeconds = double(state.iterations()) * kBlock / e.engin().sampleRate();
+    state.counters["core_share"] =
+        benchmark::Counter(audioSeconds, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // A groove playing, the first lead sound held, both reverbs on, the pads idle.

@@ -1,18 +1,10 @@
-// The engine needs an application object for its main queue and timers, and never the user's real folders.
+// The engine benchmarks run with a core application object.
+
+#include "bench/engine/BenchEngine.h"
 
 #include <QCoreApplication>
-#include <QStandardPaths>
-
-#include <benchmark/benchmark.h>
 
 int main(int argc, char **argv)
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return enginebench::runBenchmarks<QCoreApplication>(argc, argv);
 }

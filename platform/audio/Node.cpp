@@ -21,6 +21,8 @@ void Node::addInput(std::shared_ptr<Node> input)
 
 void Node::prepare(double) {}
 
+void Node::reset_RT() {}
+
 const StereoBlock &Node::input_RT(std::size_t index, const RenderContext &ctx)
 {
     return m_inputs[index]->pull_RT(ctx);
@@ -60,10 +62,13 @@ const StereoBlock &Node::pull_RT(const RenderContext &ctx)
         return out;
     }
 
-    // The flag changed: render both paths and fade from the old one to the new one across this block.
+    // The flag changed: render both paths and fade from the old one to the new one across this block. Back
+    // from bypass, the node starts from a cleared state: what it held is from before the bypass.
+    if (!bypassed)
+        reset_RT();
     StereoBlock &bypassPath = *m_fadeScratch;
-    renderBypassed_RT(ctx, bypassPath);
     process_RT(ctx, out);
+    renderBypassed_RT(ctx, bypassPath);
     const float step = 1.0f / static_cast<float>(ctx.frames);
     for (int i = 0; i < ctx.frames; ++i) {
         const float toNew = (static_cast<float>(i) + 1.0f) * step;

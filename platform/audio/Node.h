@@ -8,6 +8,9 @@
 //
 // Bypass, by kind: an effect passes its first input through, a generator outputs silence, a mixer keeps
 // summing (its flag changes nothing audible). A change of bypass cross-fades over one block so it never clicks.
+// The input is pulled once per cycle whatever the bypass, the fading block included. A node coming back from
+// bypass first forgets what it heard before (reset_RT), so no echo or tail of old audio plays again; the
+// fade-in hides the step from the cleared state.
 
 #include "platform/audio/AudioBlock.h"
 
@@ -53,9 +56,15 @@ protected:
     const StereoBlock &input_RT(std::size_t index, const RenderContext &ctx);
     // Sums every input into out (out is cleared first).
     void sumInputs_RT(const RenderContext &ctx, StereoBlock &out);
+    // Render thread: the output while bypassed, by kind as above. A node that pulls its input its own way
+    // overrides it so that, in the block that fades, this path and process_RT share one pull of the input;
+    // process_RT runs first in that block.
+    virtual void renderBypassed_RT(const RenderContext &ctx, StereoBlock &out);
+    // Render thread: forget past input (lines, tails, filter states). Called as the node comes back from
+    // bypass, before it renders. The default keeps everything (nodes with no memory of their input).
+    virtual void reset_RT();
 
 private:
-    void renderBypassed_RT(const RenderContext &ctx, StereoBlock &out);
 
     const NodeKind m_kind;
     std::vector<std::shared_ptr<Node>> m_inputs;

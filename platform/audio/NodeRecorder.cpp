@@ -154,7 +154,7 @@ std::shared_ptr<const SampleData> NodeRecorder::recording(std::string &error) co
                 return kept;
     }
     // Decoded outside the lock: a long take takes a while, and start and stop must not wait for it.
-    auto sound = readSoundFile(path.string(), m_engine.sampleRate(), error);
+    auto sound = readSoundFile(path.string(), m_engine.sampleRate(), error, kLoopTakeSeconds);
     if (sound) {
         std::lock_guard lock(m_mutex);
         m_handedOut = sound;

@@ -12,12 +12,18 @@ extern "C" {
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <new>
+#include <string>
 #include <vector>
 
 namespace tessarune::audio {
 namespace {
 
 constexpr std::int64_t kStreamProbeBytes = 2048;
+// The demuxers of the app's kinds of sound file (M4A is read by the MPEG-4 one), and plain files only: any
+// bytes may sit in a file, and FFmpeg would otherwise follow a playlist or concat list to other files.
+constexpr const char *kFormats = "wav,mp3,mov";
+constexpr const char *kProtocols = "file";
 
 struct Decoder
 {
@@ -28,6 +34,8 @@ struct Decoder
     AVFrame *frame = nullptr;
     int stream = -1;
     int outChannels = 1;
+    std::size_t maxFrames = 0;
+    bool tooLong = false;
     std::vector<float> scratch;
 
     ~Decoder()
@@ -52,6 +60,10 @@ struct Decoder
                                     inFrames);
         if (got < 0)
             return false;
+        if (sample.left.size() + static_cast<std::size_t>(got) > maxFrames) {
+            tooLong = true;
+            return false;
+        }
         for (int i = 0; i < got; ++i) {
             sample.left.push_back(scratch[static_cast<std::size_t>(i) * outChannels]);
             if (outChannels == 2)
@@ -92,9 +104,10 @@ void trimEncoderPadding(const AVStream &stream, SampleData &sample)
     }
 }
 
-// The sound's length as the file states it, in frames at sampleRate (0 when it states none). A damaged header
-// is trusted no further than one frame per byte of the file.
-std::size_t statedFrames(const AVFormatContext &format, const AVStream &stream, double sampleRate, std::uintmax_t fileBytes)
+// The sound's length as the file states it, in frames at sampleRate (0 when it states none), trusted no
+// further than the caller's bound and one frame per byte of the file.
+std::size_t statedFrames(const AVFormatContext &format, const AVStream &stream, double sampleRate,
+                         std::size_t maxFrames, std::uintmax_t fileBytes)
 {
     double seconds = 0.0;
     if (stream.duration > 0 && stream.time_base.den > 0)
@@ -102,7 +115,7 @@ std::size_t statedFrames(const AVFormatContext &format, const AVStream &stream, 
     else if (format.duration > 0)
         seconds = double(format.duration) / AV_TIME_BASE;
     const double frames = std::ceil(seconds * sampleRate);
-    return frames > 0.0 ? std::size_t(std::min(frames, double(fileBytes))) : 0;
+    return frames > 0.0 ? std::size_t(std::min({frames, double(maxFrames), double(fileBytes)})) : 0;
 }
 
 // Decoded sounds stay in memory as long as they are loaded: they keep no spare capacity beyond a little.
@@ -113,28 +126,45 @@ void dropSpareCapacity(SampleData &sample)
             channel->shrink_to_fit();
 }
 
-} // namespace
-
-std::shared_ptr<const SampleData> readSoundFile(const std::string &path, double sampleRate, std::string &error)
+// Why path cannot be a sound file before it is opened, or empty when it may be one.
+std::string fileProblem(const std::string &path)
 {
-    ffmpeg::silenceLog();
-    if (!(sampleRate > 0.0) || sampleRate > 768000.0) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return "no such file";
+    if (ec)
+        return ec.message();
+    if (status.type() != std::filesystem::file_type::regular)
+        return "not a regular file";
+    if (std::filesystem::file_size(path, ec) == 0)
+        return "the file is empty";
+    return {};
+}
+
+std::shared_ptr<const SampleData> decodeFile(const std::string &path, double sampleRate, double maxSeconds,
+                                             std::string &error)
+{
+    if (!(sampleRate > 0.0) || sampleRate > kMaxSourceRate) {
         error = "Cannot read " + path + ": no valid sample rate to decode at";
         return nullptr;
     }
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        error = "Cannot read " + path + ": no such file";
-        return nullptr;
-    }
-    const std::uintmax_t fileBytes = std::filesystem::file_size(path, ec);
-    if (fileBytes == 0) {
-        error = "Cannot read " + path + ": the file is empty";
+    if (const std::string problem = fileProblem(path); !problem.empty()) {
+        error = "Cannot read " + path + ": " + problem;
         return nullptr;
     }
 
     Decoder d;
-    int r = avformat_open_input(&d.format, path.c_str(), nullptr, nullptr);
+    d.format = avformat_alloc_context();
+    if (!d.format) {
+        error = "Cannot read " + path + ": out of memory";
+        return nullptr;
+    }
+    AVDictionary *options = nullptr;
+    av_dict_set(&options, "format_whitelist", kFormats, 0);
+    av_dict_set(&options, "protocol_whitelist", kProtocols, 0);
+    int r = avformat_open_input(&d.format, path.c_str(), nullptr, &options);
+    av_dict_free(&options);
     if (r < 0) {
         error = "Cannot read " + path + ": " + ffmpeg::errorText(r);
         return nullptr;
@@ -165,6 +195,12 @@ std::shared_ptr<const SampleData> readSoundFile(const std::string &path, double 
         error = "Cannot read " + path + ": the audio has no channels or no sample rate";
         return nullptr;
     }
+    if (d.codec->sample_rate < kMinSourceRate || d.codec->sample_rate > kMaxSourceRate) {
+        error = "Cannot read " + path + ": its sample rate of " + std::to_string(d.codec->sample_rate)
+                + " Hz is outside " + std::to_string(kMinSourceRate) + " to " + std::to_string(kMaxSourceRate) + " Hz";
+        return nullptr;
+    }
+    d.maxFrames = static_cast<std::size_t>(std::max(0.0, maxSeconds) * sampleRate);
 
     AVChannelLayout inLayout{};
     if (d.codec->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
@@ -189,7 +225,9 @@ std::shared_ptr<const SampleData> readSoundFile(const std::string &path, double 
     sample->sourceChannels = channels;
     sample->sourceSampleRate = d.codec->sample_rate;
     // Room for the whole sound up front, so a long take is not copied over and over as it grows.
-    const std::size_t expected = statedFrames(*d.format, *d.format->streams[d.stream], sampleRate, fileBytes);
+    std::error_code ec;
+    const std::size_t expected = statedFrames(*d.format, *d.format->streams[d.stream], sampleRate, d.maxFrames,
+                                              std::filesystem::file_size(path, ec));
     sample->left.reserve(expected);
     if (d.outChannels == 2)
         sample->right.reserve(expected);
@@ -200,19 +238,22 @@ std::shared_ptr<const SampleData> readSoundFile(const std::string &path, double 
         error = "Cannot read " + path + ": out of memory";
         return nullptr;
     }
+    const auto convertFailed = [&] {
+        error = "Cannot read " + path + ": "
+                + (d.tooLong ? "longer than " + std::to_string(static_cast<long long>(maxSeconds)) + " s, the most it may last here"
+                             : std::string("cannot convert its audio"));
+        return nullptr;
+    };
     while (av_read_frame(d.format, d.packet) >= 0) {
         if (d.packet->stream_index == d.stream && avcodec_send_packet(d.codec, d.packet) >= 0 && !d.drain(*sample)) {
             av_packet_unref(d.packet);
-            error = "Cannot read " + path + ": cannot convert its audio";
-            return nullptr;
+            return convertFailed();
         }
         av_packet_unref(d.packet);
     }
     avcodec_send_packet(d.codec, nullptr);
-    if (!d.drain(*sample) || !d.convert(nullptr, *sample)) {
-        error = "Cannot read " + path + ": cannot convert its audio";
-        return nullptr;
-    }
+    if (!d.drain(*sample) || !d.convert(nullptr, *sample))
+        return convertFailed();
     trimEncoderPadding(*d.format->streams[d.stream], *sample);
     dropSpareCapacity(*sample);
     if (sample->frames() == 0) {
@@ -226,6 +267,20 @@ std::shared_ptr<const SampleData> readSoundFile(const std::string &path, double 
         if (!std::isfinite(v))
             v = 0.0f;
     return sample;
+}
+
+} // namespace
+
+std::shared_ptr<const SampleData> readSoundFile(const std::string &path, double sampleRate, std::string &error,
+                                                double maxSeconds)
+{
+    ffmpeg::silenceLog();
+    try {
+        return decodeFile(path, sampleRate, maxSeconds, error);
+    } catch (const std::bad_alloc &) {
+        error = "Cannot read " + path + ": out of memory";
+        return nullptr;
+    }
 }
 
 } // namespace tessarune::audio

@@ -1,9 +1,9 @@
 #include "platform/store/ModelContainer.h"
 
-#include <QDateTime>
+#include "platform/store/StoreFile.h"
+
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
@@ -34,16 +34,12 @@ QString schemaProblem(const ModelSchema &schema)
     return {};
 }
 
-// Runs one statement that needs no bound values and returns the first column of its first row.
-bool firstValue(QSqlDatabase &db, const QString &sql, QString *value, QString *error, bool *busy = nullptr)
+// Runs one statement that needs no bound values and gives the first column of its first row.
+bool firstValue(QSqlDatabase &db, const QString &sql, QString *value, QSqlError *error)
 {
     QSqlQuery query(db);
     if (!query.exec(sql)) {
-        *error = query.lastError().text();
-        // SQLITE_BUSY and SQLITE_LOCKED
-        const QString code = query.lastError().nativeErrorCode();
-        if (busy)
-            *busy = code == QLatin1String("5") || code == QLatin1String("6");
+        *error = query.lastError();
         return false;
     }
     if (value)
@@ -51,21 +47,17 @@ bool firstValue(QSqlDatabase &db, const QString &sql, QString *value, QString *e
     return true;
 }
 
-// Moves the store file and its journal files aside under one timestamped name; returns the new path.
-QString moveAside(const QString &filePath)
+// Another connection holds the file: reading it while it changes is not safe.
+bool isBusy(int code)
 {
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-    QString aside = filePath + QStringLiteral(".corrupt-") + stamp;
-    for (int n = 2; QFileInfo::exists(aside); ++n)
-        aside = filePath + QStringLiteral(".corrupt-%1-%2").arg(stamp).arg(n);
-    if (!QFile::rename(filePath, aside))
-        return {};
-    for (const char *suffix : {"-wal", "-shm"}) {
-        const QString journal = filePath + QLatin1String(suffix);
-        if (QFileInfo::exists(journal))
-            QFile::rename(journal, aside + QLatin1String(suffix));
-    }
-    return aside;
+    constexpr int kBusy = 5;   // SQLITE_BUSY
+    constexpr int kLocked = 6; // SQLITE_LOCKED
+    return code == kBusy || code == kLocked;
+}
+
+int primaryCode(const QSqlError &error)
+{
+    return error.nativeErrorCode().toInt() & 0xff;
 }
 
 } // namespace
@@ -82,36 +74,105 @@ ModelContainer::ModelContainer(ModelSchema schema, QString filePath)
         qWarning().noquote() << QStringLiteral("store: %1; running without a store").arg(error);
     } else {
         QDir().mkpath(QFileInfo(m_filePath).absolutePath());
-        if (!open(m_filePath, &error))
-            replaceUnusableFile(error);
+        const QFileInfo file(m_filePath);
+        if (file.exists() && !file.isFile())
+            handleUnusableFile(QStringLiteral("it is not a file"));
+        else if (file.exists())
+            openExistingFile();
+        else if (const Attempt made = open(m_filePath, Access::ReadWrite); !made.opened)
+            openInMemory(QStringLiteral("store: %1 could not be created (%2); this run keeps its records in "
+                                        "memory only")
+                             .arg(m_filePath, made.error));
     }
     m_context = std::make_unique<ModelContext>(m_connectionName, m_schema);
+    m_context->setReadOnly(m_readOnly);
 }
 
-void ModelContainer::replaceUnusableFile(const QString &error)
+void ModelContainer::handleUnusableFile(const QString &why)
 {
     close();
-    // A file another process keeps locked is busy, not broken: leave it where it is.
-    const bool busy = m_lastOpenWasBusy;
-    const bool existed = QFileInfo::exists(m_filePath);
-    if (existed && !busy)
-        m_movedAsidePath = moveAside(m_filePath);
-    QString retryError = error;
-    if (!busy && (!existed || !m_movedAsidePath.isEmpty()) && open(m_filePath, &retryError)) {
-        qWarning().noquote()
-            << (existed ? QStringLiteral("store: %1 could not be opened (%2); moved it to %3 and started a new store")
-                              .arg(m_filePath, error, m_movedAsidePath)
-                        : QStringLiteral("store: %1 could not be created (%2); started a new store")
-                              .arg(m_filePath, error));
+    const QStringList moved = moveAside(m_filePath);
+    if (moved.isEmpty()) {
+        openInMemory(QStringLiteral("store: %1 is not a usable store (%2) and could not be moved aside; left it "
+                                    "where it is; this run keeps its records in memory only")
+                         .arg(m_filePath, why));
         return;
     }
+    m_movedAsidePath = moved.front();
+    const QString movedTo = moved.join(QStringLiteral(", "));
+    const Attempt fresh = open(m_filePath, Access::ReadWrite);
+    if (fresh.opened) {
+        qWarning().noquote() << QStringLiteral("store: %1 is not a usable store (%2); moved it to %3 and started a "
+                                               "new store")
+                                    .arg(m_filePath, why, movedTo);
+        return;
+    }
+    openInMemory(QStringLiteral("store: %1 is not a usable store (%2); moved it to %3, but no new store could be "
+                                "made there (%4); this run keeps its records in memory only")
+                     .arg(m_filePath, why, movedTo, fresh.error));
+}
+
+void ModelContainer::openExistingFile()
+{
+    // Looked at read-only first: closing a connection that may write tidies the files beside the store (a
+    // stray log file goes), and a file that is not ours stays exactly as it was.
+    Access readAccess = Access::ReadOnly;
+    Attempt look = open(m_filePath, readAccess);
+    // A write-ahead-log store in a folder we may not write cannot make its shared-memory file; as nobody can
+    // write the store there either, it may be read as a file that does not change, unless a journal beside
+    // it holds changes that reading it as it is would miss.
+    const bool journalBeside = QFileInfo::exists(m_filePath + QStringLiteral("-wal"))
+                               || QFileInfo::exists(m_filePath + QStringLiteral("-journal"));
+    const QString firstError = look.error;
+    if (!look.opened && !look.unusable && !isBusy(look.code) && !journalBeside) {
+        close();
+        readAccess = Access::Immutable;
+        look = open(m_filePath, readAccess);
+    }
+    close();
+    if (look.unusable && readAccess == Access::ReadOnly) {
+        handleUnusableFile(look.error);
+        return;
+    }
+    if (!look.opened) {
+        openInMemory(QStringLiteral("store: %1 could not be opened (%2); left it where it is; this run keeps its "
+                                    "records in memory only")
+                         .arg(m_filePath, look.unusable ? look.error : firstError));
+        return;
+    }
+
+    QString whyNotWritable = firstError;
+    if (readAccess == Access::ReadOnly) {
+        const Attempt write = open(m_filePath, Access::ReadWrite);
+        if (write.opened)
+            return;
+        close();
+        if (write.unusable) {
+            handleUnusableFile(write.error);
+            return;
+        }
+        whyNotWritable = write.error;
+    }
+    const Attempt readOnly = open(m_filePath, readAccess);
+    if (!readOnly.opened) {
+        openInMemory(QStringLiteral("store: %1 could not be opened (%2); left it where it is; this run keeps its "
+                                    "records in memory only")
+                         .arg(m_filePath, readOnly.error));
+        return;
+    }
+    m_readOnly = true;
+    qWarning().noquote() << QStringLiteral("store: %1 cannot be written (%2); opened it read-only: its records "
+                                           "show, but nothing can be saved this run")
+                                .arg(m_filePath, whyNotWritable);
+}
+
+void ModelContainer::openInMemory(const QString &logLine)
+{
     close();
     m_inMemory = true;
-    QString memoryError;
-    open(QStringLiteral(":memory:"), &memoryError);
-    qWarning().noquote() << QStringLiteral("store: %1 could not be opened (%2) nor replaced; this run keeps its "
-                                           "records in memory only")
-                                .arg(m_filePath, busy ? QStringLiteral("another process holds it") : retryError);
+    m_readOnly = false;
+    open(QStringLiteral(":memory:"), Access::ReadWrite);
+    qWarning().noquote() << logLine;
 }
 
 ModelContainer::~ModelContainer()
@@ -130,60 +191,95 @@ bool ModelContainer::isOpen() const
     return QSqlDatabase::database(m_connectionName, false).isOpen();
 }
 
-bool ModelContainer::open(const QString &databaseName, QString *error)
+ModelContainer::Attempt ModelContainer::open(const QString &databaseName, Access access)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-    db.setDatabaseName(databaseName);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
-    if (!db.open()) {
-        *error = db.lastError().text();
-        return false;
+    QStringList options{QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000")};
+    if (access == Access::ReadWrite) {
+        db.setDatabaseName(databaseName);
+    } else {
+        db.setDatabaseName(readOnlyFileName(databaseName, access == Access::Immutable));
+        options << QStringLiteral("QSQLITE_OPEN_READONLY") << QStringLiteral("QSQLITE_OPEN_URI");
     }
+    db.setConnectOptions(options.join(u';'));
+    if (!db.open())
+        return failure(db.lastError());
+    return checkContents(access);
+}
+
+ModelContainer::Attempt ModelContainer::failure(const QSqlError &error, bool unusable)
+{
+    return Attempt{false, unusable || isDamageError(error), primaryCode(error), error.text()};
+}
+
+ModelContainer::Attempt ModelContainer::checkContents(Access access)
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    QSqlError error;
     // An unreadable file only shows itself on the first read, so check it whole before trusting it.
     QString check;
-    m_lastOpenWasBusy = false;
-    if (!firstValue(db, QStringLiteral("PRAGMA quick_check"), &check, error, &m_lastOpenWasBusy))
-        return false;
-    if (check != QLatin1String("ok")) {
-        *error = QStringLiteral("damaged: ") + check;
-        return false;
+    if (!firstValue(db, QStringLiteral("PRAGMA quick_check"), &check, &error))
+        return failure(error);
+    if (check != QLatin1String("ok"))
+        return Attempt{false, true, 0, QStringLiteral("damaged: ") + check};
+
+    // Nothing is written into a file before we know it is ours: a store we made carries our application id;
+    // one without an id is taken only when it is empty or holds nothing but our table.
+    QString applicationId;
+    if (!firstValue(db, QStringLiteral("PRAGMA application_id"), &applicationId, &error))
+        return failure(error);
+    const bool marked = applicationId.toLongLong() == kApplicationId;
+    if (!marked && applicationId.toLongLong() != 0)
+        return Attempt{false, true, 0,
+                       QStringLiteral("it belongs to another application (application id %1)").arg(applicationId)};
+    QSqlQuery objects(db);
+    if (!objects.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'")))
+        return failure(objects.lastError());
+    QStringList foreign;
+    bool hasTable = false;
+    while (objects.next()) {
+        const QString name = objects.value(0).toString();
+        if (name.compare(m_schema.entity, Qt::CaseInsensitive) == 0)
+            hasTable = true;
+        else
+            foreign << name;
     }
-    // A table of the same name from something else is not ours to write into; look before changing
-    // anything, so a file that gets moved aside is kept exactly as it was.
+    objects.finish();
+    if (!foreign.isEmpty())
+        return Attempt{false, true, 0, QStringLiteral("it holds other tables (%1)").arg(foreign.join(QStringLiteral(", ")))};
+
     const QString table = QStringLiteral("\"%1\"").arg(m_schema.entity);
-    QSqlQuery info(db);
-    if (!info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table))) {
-        *error = info.lastError().text();
-        return false;
-    }
-    QSet<QString> present;
-    while (info.next())
-        present.insert(info.value(1).toString());
-    info.finish();
-    if (!present.isEmpty()) {
+    if (hasTable) {
+        QSqlQuery info(db);
+        if (!info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
+            return failure(info.lastError());
+        QSet<QString> present;
+        while (info.next())
+            present.insert(info.value(1).toString());
+        info.finish();
         QStringList wanted{QStringLiteral("id")};
         for (const auto &attribute : m_schema.attributes)
             wanted << attribute.name;
-        for (const QString &column : wanted) {
-            if (!present.contains(column)) {
-                *error = QStringLiteral("its %1 records have no %2 column").arg(m_schema.entity, column);
-                return false;
-            }
-        }
+        for (const QString &column : wanted)
+            if (!present.contains(column))
+                return Attempt{false, true, 0,
+                               QStringLiteral("its %1 records have no %2 column").arg(m_schema.entity, column)};
     }
+    if (access != Access::ReadWrite)
+        return Attempt{true, false, 0, {}};
 
     // Write-ahead log with full sync: a committed change is on disk before the call returns.
-    if (!firstValue(db, QStringLiteral("PRAGMA journal_mode=WAL"), nullptr, error)
-        || !firstValue(db, QStringLiteral("PRAGMA synchronous=FULL"), nullptr, error))
-        return false;
-
     QStringList columns{QStringLiteral("id TEXT PRIMARY KEY NOT NULL")};
     for (const auto &attribute : m_schema.attributes)
         columns << QStringLiteral("\"%1\" TEXT").arg(attribute.name);
-    if (!firstValue(db, QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(table, columns.join(u',')), nullptr,
-                    error))
-        return false;
-    return true;
+    const QStringList setUp{
+        QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA synchronous=FULL"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(table, columns.join(u',')),
+        marked ? QString() : QStringLiteral("PRAGMA application_id=%1").arg(kApplicationId)};
+    for (const QString &sql : setUp)
+        if (!sql.isEmpty() && !firstValue(db, sql, nullptr, &error))
+            return failure(error);
+    return Attempt{true, false, 0, {}};
 }
 
 void ModelContainer::close()

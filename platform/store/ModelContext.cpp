@@ -64,6 +64,10 @@ bool ModelContext::runInTransaction(const QString &sql, const QVariantList &valu
         *error = QStringLiteral("the store is not open");
         return false;
     }
+    if (m_readOnly) {
+        *error = QStringLiteral("the store is open read-only this run");
+        return false;
+    }
     if (!db.transaction()) {
         *error = db.lastError().text();
         return false;

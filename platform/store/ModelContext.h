@@ -33,6 +33,10 @@ public:
 
     const ModelSchema &schema() const { return m_schema; }
 
+    // A store opened read-only refuses every insert and delete at once, with a log line saying so.
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    bool isReadOnly() const { return m_readOnly; }
+
 signals:
     // After every committed insert or delete.
     void didChange();
@@ -48,6 +52,7 @@ private:
     QString m_deleteSql;
     QString m_selectSql;
     QSet<QString> m_reportedSkips;
+    bool m_readOnly = false;
 };
 
 } // namespace tessarune::store

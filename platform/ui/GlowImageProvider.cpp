@@ -1,7 +1,10 @@
 #include "platform/ui/GlowImageProvider.h"
 
 #include "platform/ui/GlowImages.h"
+#include "platform/system/ResourcePaths.h"
 #include "platform/ui/IconTable.h"
+
+#include <QFileInfo>
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -24,8 +27,27 @@ QSize sizeFrom(const QString &text)
     return {qBound(1, wh.value(0).toInt(), 4096), qBound(1, wh.value(1).toInt(), 4096)};
 }
 
+// An image resource ("gyro_icon"), fitted into size and centred.
+QImage resourceImageShape(const QString &file, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const QImage picture(file);
+    if (picture.isNull())
+        return image;
+    const QImage fitted = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPainter painter(&image);
+    painter.drawImage((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2, fitted);
+    return image;
+}
+
 QImage symbolShape(const QString &name, QSize size)
 {
+    if (!IconTable::shared().contains(name)) {
+        const QString file = resourcePath(QStringLiteral("images/") + name + QStringLiteral(".png"));
+        if (QFileInfo::exists(file))
+            return resourceImageShape(file, size);
+    }
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     const QString file = IconTable::shared().filePath(name);

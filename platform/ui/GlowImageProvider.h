@@ -4,7 +4,8 @@
 //   icon/<rrggbb|aarrggbb>/<symbol name>                    the symbol, tinted
 //   iconglow/<colour>/<radius>/<w>x<h>/<symbol name>         its glow at that symbol size, padded by glowPadding(radius)
 //   rectglow/<colour>/<radius>/<corner radius>/<w>x<h>       a rounded rectangle's glow, padded likewise
-// A tinted symbol is drawn at requestedSize (64 x 64 without one). Main thread (synchronous loading).
+// A symbol name that the icon table lacks may name an image resource (resources/images/<name>.png), drawn
+// the same way. A tinted symbol is drawn at requestedSize (64 x 64 without one). Main thread (synchronous loading).
 
 #include <QQuickImageProvider>
 

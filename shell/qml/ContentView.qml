@@ -1,5 +1,6 @@
 import QtQuick
 import Tessarune.Engine
+import Tessarune.Panels
 import Tessarune.Performance
 import Tessarune.Shell
 
@@ -13,12 +14,32 @@ Item {
     // View name -> Component of that view ("GridView", "TempoView", ...); the slot that shows it hands it the
     // engine. A name without a view shows nothing.
     property var views: ({
+        "FxView": fxViewComponent,
+        "BottomFxView": bottomFxViewComponent,
+        "MixerView": mixerViewComponent,
+        "SelectSoundView": selectSoundViewComponent,
+        "TempoView": tempoViewComponent,
+        "ScaleView": scaleViewComponent,
+        "ShakeMenuView": shakeMenuViewComponent,
+        "GrooveListView": grooveListViewComponent,
         "LoopView": loopViewComponent,
-        "VaruzBoxView": varuzBoxViewComponent
+        "SelectGrooveView": selectGrooveViewComponent,
+        "VaruzBoxView": varuzBoxViewComponent,
+        "VaskBoltViewWithIos18": vaskBoltViewComponent
     })
 
+    Component { id: fxViewComponent; FxView {} }
+    Component { id: bottomFxViewComponent; BottomFxView {} }
+    Component { id: mixerViewComponent; MixerView {} }
+    Component { id: selectSoundViewComponent; SelectSoundView {} }
+    Component { id: tempoViewComponent; TempoView {} }
+    Component { id: scaleViewComponent; ScaleView {} }
+    Component { id: shakeMenuViewComponent; ShakeMenuView {} }
+    Component { id: grooveListViewComponent; GrooveListView {} }
+    Component { id: selectGrooveViewComponent; SelectGrooveView {} }
     Component { id: loopViewComponent; LoopView {} }
     Component { id: varuzBoxViewComponent; VaruzBoxView {} }
+    Component { id: vaskBoltViewComponent; VaskBoltViewWithIos18 {} }
 
     readonly property string screenViewName: RootViewRules.screenView(root.conductor.screenType)
     readonly property string bottomViewName: RootViewRules.bottomView(root.conductor.bottomPanel)
@@ -51,6 +72,7 @@ Item {
         active: root.showsGridBackdrop
         component: root.viewNamed("GridView")
         opacity: root.conductor.makeContentDark ? 0.5 : 1
+        ContentDarkening on opacity {}
     }
 
     // 3. The touch surface, always there.
@@ -88,6 +110,7 @@ Item {
         height: implicitHeight
         component: root.viewNamed("MenuRow")
         opacity: root.conductor.makeContentDark ? 0.8 : 1
+        ContentDarkening on opacity {}
     }
 
     // 6. The current screen.

@@ -11,7 +11,14 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -65,6 +72,32 @@ TEST_F(RecordManagerTest, ATakeReplacesThePadsVoiceOnlyWhenItStops)
     EXPECT_TRUE(manager().stopRecording());
     EXPECT_EQ(manager().audioRecorder(), nullptr);
     EXPECT_EQ(documentNames(), std::vector<std::string>{"UserVoice_2.m4a"});
+    EXPECT_NEAR(recordedHz("UserVoice_2.m4a"), 300.0, 3.0);
+}
+
+// The new take takes the place of the old file in one rename, so at no moment is the pad without a file:
+// the folder never sees the old voice deleted.
+TEST_F(RecordManagerTest, ANewTakeReplacesTheOldFileInOneStep)
+{
+    writeBytes(m_documents / "UserVoice_2.m4a", "an earlier take");
+    useMicrophoneSinging(300.0);
+    ASSERT_TRUE(manager().startRecording(2));
+
+    const int watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, m_documents.path().c_str(), IN_DELETE | IN_MOVED_TO), 0);
+    ASSERT_TRUE(manager().stopRecording());
+    std::vector<std::pair<std::uint32_t, std::string>> events;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;)
+        for (char *at = buffer; at < buffer + n;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(at);
+            events.emplace_back(event->mask & (IN_DELETE | IN_MOVED_TO), event->len ? event->name : "");
+            at += sizeof(inotify_event) + event->len;
+        }
+    close(watch);
+
+    EXPECT_EQ(events, (std::vector<std::pair<std::uint32_t, std::string>>{{IN_MOVED_TO, "UserVoice_2.m4a"}}));
     EXPECT_NEAR(recordedHz("UserVoice_2.m4a"), 300.0, 3.0);
 }
 

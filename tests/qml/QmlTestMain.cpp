@@ -3,10 +3,13 @@
 // tests render.
 
 #include "engine/AudioManager.h"
+#include "engine/model/GrooveModel.h"
+#include "platform/store/ModelContainer.h"
 #include "shell/LumarestApp.h"
 #include "tests/qml/TestEngine.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QQmlEngine>
 #include <QSettings>
 #include <QStandardPaths>
@@ -18,6 +21,7 @@
 
 Q_IMPORT_QML_PLUGIN(Tessarune_ModelPlugin)
 Q_IMPORT_QML_PLUGIN(Tessarune_EnginePlugin)
+Q_IMPORT_QML_PLUGIN(Tessarune_PanelsPlugin)
 Q_IMPORT_QML_PLUGIN(Tessarune_PerformancePlugin)
 Q_IMPORT_QML_PLUGIN(Tessarune_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Tessarune_UiPlugin)
@@ -41,18 +45,26 @@ public slots:
         TestEngine::s_conductor = m_conductor.get();
     }
 
-    void qmlEngineAvailable(QQmlEngine *engine) { shell::prepareQmlEngine(*engine); }
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        if (!m_grooves)
+            m_grooves = std::make_unique<tessarune::store::ModelContainer>(
+                GrooveModel::schema(), QDir(m_documents.path()).filePath(QStringLiteral("grooves.store")));
+        shell::prepareQmlEngine(*engine, &m_grooves->mainContext());
+    }
 
     void cleanupTestCase()
     {
         TestEngine::s_conductor = nullptr;
         m_conductor.reset();
+        m_grooves.reset();
     }
 
 private:
     QTemporaryDir m_settings;
     QTemporaryDir m_documents;
     std::unique_ptr<NQAudioManager> m_conductor;
+    std::unique_ptr<tessarune::store::ModelContainer> m_grooves;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tessarune_qml, QmlTestSetup)

@@ -5,6 +5,9 @@
 #include "engine/AudioManager.h"
 
 #include <QObject>
+#include <QQuickWindow>
+#include <QStringList>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -23,6 +26,23 @@ public:
     NQAudioManager *conductor() const { return s_conductor; }
     // Renders frames on the offline device and hands the sequencer events to the note callback.
     Q_INVOKABLE void render(int frames);
+    // Lets go of the textures of the images `window` has shown, before it goes away: Qt 6.4 deletes a
+    // texture whose image left the pixmap cache only at the window's next frame, and a test window draws none
+    // after its last test, so LeakSanitizer would report them. For a test file's cleanupTestCase.
+    Q_INVOKABLE void releaseImageTextures(QQuickWindow *window);
+    // As render, and gives the loudest sample of what the device played.
+    Q_INVOKABLE double renderPeak(int frames);
+    // Waits for the touch notes still on the global queue: one that lands after the last finger lifted
+    // opens the lead's gate again.
+    Q_INVOKABLE void finishTouchNotes();
+    // Where a test saves a picture named `name` for a person to look at: inside TESSARUNE_SHOT_DIR, or empty
+    // (save nothing) when that is not set.
+    Q_INVOKABLE QString shotPath(const QString &name) const;
+    // The tests share one engine: a test file takes the engine properties it writes, in the order given, and
+    // puts them back when it is done, through their setters and in the same order (a handler may write a
+    // later one: lfoIndex before isLfoTimerRunning).
+    Q_INVOKABLE QVariantList snapshot(const QStringList &names) const;
+    Q_INVOKABLE void restore(const QVariantList &snapshot);
 
     // Set by the test main while its engine exists.
     static NQAudioManager *s_conductor;

@@ -102,20 +102,23 @@ TestCase {
 
     function test_viewsNotYetWrittenShowNothing() {
         const view = makeView(false)
+        view.views = ({})
         TestEngine.conductor.screenType = Navigation.ScreenType.tempo
         TestEngine.conductor.bottomPanel = Navigation.BottomPanel.mutes
         compare(layerNamed(view, "screenLayer").item, null)
         compare(layerNamed(view, "bottomLayer").item, null)
     }
 
+    // The dimming follows the touch surface's spring, settling within a second.
     function test_playingDimsTheBackdropAndTheTopMenu() {
         const view = makeView(true)
         TestEngine.conductor.makeContentDark = true
-        compare(layerNamed(view, "gridBackdrop").opacity, 0.5)
-        compare(layerNamed(view, "topMenu").opacity, 0.8)
+        verify(layerNamed(view, "gridBackdrop").opacity > 0.5)
+        tryCompare(layerNamed(view, "gridBackdrop"), "opacity", 0.5, 1000)
+        tryCompare(layerNamed(view, "topMenu"), "opacity", 0.8, 1000)
         TestEngine.conductor.makeContentDark = false
-        compare(layerNamed(view, "gridBackdrop").opacity, 1)
-        compare(layerNamed(view, "topMenu").opacity, 1)
+        tryCompare(layerNamed(view, "gridBackdrop"), "opacity", 1, 1000)
+        tryCompare(layerNamed(view, "topMenu"), "opacity", 1, 1000)
     }
 
     function test_rotateHintFollowsTiltAndGoesOnATapOrAShake() {

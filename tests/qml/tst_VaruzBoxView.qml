@@ -29,11 +29,14 @@ TestCase {
         return found
     }
 
+    // Puts back what the tests write, so no echo rings on into the tests that listen after them.
     function cleanup() {
         const e = TestEngine.conductor
         e.isDubDelay = false
         e.resetBoxTimePitch()
         e.tempo = 120
+        e.boxDelayTime = 0
+        e.boxDelayFeedback = 20
     }
 
     function test_a_padSoundsOnTouchDownAndRestartsTheDubDelay() {

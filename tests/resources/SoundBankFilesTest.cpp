@@ -2,6 +2,7 @@
 // decodable, clean (peak, DC, length) and, where a sound follows the key, sitting on a C.
 
 #include "DecodedAudio.h"
+#include "TruePeak.h"
 #include "PitchMeasure.h"
 
 #include <gtest/gtest.h>
@@ -120,10 +121,10 @@ TEST_P(SoundBankFile, DecodesCleanWithinItsLength)
     const double seconds = static_cast<double>(a.samples.size()) / a.sampleRate;
     EXPECT_GT(seconds, 0.05);
     EXPECT_LT(seconds, f.maxSeconds);
-    float peak = 0;
-    for (float v : a.samples) peak = std::max(peak, std::abs(v));
-    EXPECT_LE(20 * std::log10(peak), -1.0);
-    EXPECT_GT(20 * std::log10(peak), -6.0) << "too quiet to be useful";
+    // The peak between the samples counts: the engine resamples every file to its own rate.
+    const float peakDb = 20 * std::log10(soundgen::truePeak(a.samples));
+    EXPECT_LE(peakDb, -1.0) << "true peak in dBTP";
+    EXPECT_GT(peakDb, -6.0) << "too quiet to be useful";
     const double mean = std::accumulate(a.samples.begin(), a.samples.end(), 0.0) / static_cast<double>(a.samples.size());
     EXPECT_LT(std::abs(mean), 1e-3) << "DC offset";
 }

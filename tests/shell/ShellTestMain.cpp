@@ -1,4 +1,4 @@
-// The shell's tests need a QGuiApplication (screens, windows) and must never see the user's settings.
+// The shell's and the panels' tests need a QGuiApplication (screens, windows) and must never see the user's settings.
 
 #include <QGuiApplication>
 #include <QStandardPaths>

@@ -81,34 +81,39 @@ QImage drawGyroIcon()
 
 QImage drawPedal()
 {
+    // A solid body with its parts cut out of it, so a tint colours the body and a dark caption reads on it;
+    // the band from 175 to 220 is left plain for the caption.
     QImage image = blank(200, 300);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF body(12, 12, 176, 276);
     QLinearGradient shade(body.topLeft(), body.bottomLeft());
-    shade.setColorAt(0, QColor(255, 255, 255, 90));
-    shade.setColorAt(1, QColor(255, 255, 255, 40));
+    shade.setColorAt(0, QColor(255, 255, 255, 245));
+    shade.setColorAt(1, QColor(255, 255, 255, 200));
     p.setBrush(shade);
     p.setPen(whitePen(8));
     p.drawRoundedRect(body, 22, 22);
+    p.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+    const QColor cut(0, 0, 0, 170);
+    QPen cutPen(cut, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     // Two knobs with pointers.
-    p.setBrush(QColor(255, 255, 255, 200));
-    p.setPen(whitePen(4));
+    p.setPen(cutPen);
+    p.setBrush(Qt::NoBrush);
     for (double x : {62.0, 138.0}) {
         p.drawEllipse(QPointF(x, 68), 22, 22);
         p.drawLine(QPointF(x, 68), QPointF(x + 12, 52));
     }
-    // LED.
-    p.setBrush(Qt::white);
+    // LED, divider, footswitch.
     p.setPen(Qt::NoPen);
+    p.setBrush(cut);
     p.drawEllipse(QPointF(100, 126), 8, 8);
-    // Divider and footswitch.
-    p.setPen(whitePen(4));
+    p.setPen(cutPen);
     p.drawLine(QPointF(30, 160), QPointF(170, 160));
-    p.setBrush(QColor(255, 255, 255, 160));
-    p.drawEllipse(QPointF(100, 222), 34, 34);
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(100, 222), 16, 16);
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(100, 252), 24, 24);
+    p.setPen(Qt::NoPen);
+    p.setBrush(cut);
+    p.drawEllipse(QPointF(100, 252), 11, 11);
     return image;
 }
 

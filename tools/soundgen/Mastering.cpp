@@ -1,5 +1,7 @@
 #include "Mastering.h"
 
+#include "TruePeak.h"
+
 #include <algorithm>
 
 namespace soundgen {
@@ -40,8 +42,9 @@ void master(Signal& s, const MasterOptions& options)
 
     const float peak = peakOf(s);
     if (peak <= 0) return;
-    const auto gain = static_cast<float>(std::pow(10.0, options.peakDb / 20.0) / peak);
-    for (float& v : s) v *= gain;
+    const double gain = std::min(std::pow(10.0, options.peakDb / 20.0) / peak,
+                                 std::pow(10.0, options.truePeakDb / 20.0) / truePeak(s));
+    for (float& v : s) v *= static_cast<float>(gain);
 }
 
 void trimSilence(Signal& s, double thresholdDb, double marginMs)

@@ -1,5 +1,6 @@
 #pragma once
-// The last step of every sound: no DC, no clicks at the ends, a fixed peak level.
+// The last step of every sound: no DC, no clicks at the ends, a fixed peak level, and a true peak (between
+// the samples, as resampling rebuilds it) under the -1 dBTP ceiling.
 
 #include "Signal.h"
 
@@ -7,6 +8,7 @@ namespace soundgen {
 
 struct MasterOptions {
     double peakDb = -1.5;      // below the -1 dBFS ceiling with room for 16-bit rounding
+    double truePeakDb = -1.2;  // bright hits peak above their samples; held under -1 dBTP the same way
     double fadeInMs = 0.5;
     double fadeOutMs = 15.0;
     double dcCutHz = 6.0;

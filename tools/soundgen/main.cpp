@@ -32,7 +32,7 @@ bool makeOne(const SoundRecipe& recipe, const std::filesystem::path& root, const
     }
     const auto path = root / recipe.path;
     MasterOptions options;
-    if (isCompressed(path)) options.peakDb = -3.0; // the codec's ringing adds a little to the decoded peak
+    if (isCompressed(path)) options.peakDb = options.truePeakDb = -3.0; // the codec's ringing adds a little
     master(s, options);
     std::filesystem::create_directories(path.parent_path());
     return writeSoundFile(path, s);

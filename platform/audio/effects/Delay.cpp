@@ -20,6 +20,8 @@ Delay::Delay(std::shared_ptr<Node> input, float timeSeconds, float feedbackPerce
     , feedback(feedbackPercent, 0.0f, 100.0f)
     , dryWet(dryWetPercent, 0.0f, 100.0f)
     , lowPassCutoff(lowPassHz, 10.0f, 20000.0f)
+    , m_taps(std::make_unique<StereoBlock>())
+    , m_back(std::make_unique<StereoBlock>())
 {
     addInput(std::move(input));
 }
@@ -38,6 +40,7 @@ void Delay::prepare(double sampleRate)
     m_tap = static_cast<int>(std::lround(time.value() * sampleRate));
     m_fadeLeft = 0;
     reset_RT();
+    m_lineInput = 1.0f; // nothing was heard yet, so the line takes the input as it comes
 }
 
 void Delay::reset_RT()
@@ -46,6 +49,7 @@ void Delay::reset_RT()
         std::fill(line.begin(), line.end(), 0.0f);
     m_lowPass[0] = m_lowPass[1] = 0.0f;
     m_write = 0;
+    m_lineInput = 0.0f;
 }
 
 void Delay::process_RT(const RenderContext &ctx, StereoBlock &out)
@@ -76,6 +80,69 @@ void Delay::process_RT(const RenderContext &ctx, StereoBlock &out)
     const float lpHz = std::min(lowPassCutoff.advanceBlock_RT(frames), static_cast<float>(kMaxLowPassFraction * rate));
     const float lp = onePoleCoefficient(lpHz, rate);
 
+    if (m_fadeLeft == 0 && m_tap >= frames)
+        processHeld_RT(in, out, frames, fb, mix, lp);
+    else
+        processFrames_RT(in, out, frames, fb, mix, lp);
+
+    if (!std::isfinite(m_lowPass[0] + m_lowPass[1]) || !isFinite_RT(out, frames)) {
+        reset_RT();
+        out.clear(frames);
+    }
+}
+
+void Delay::processHeld_RT(const StereoBlock &in, StereoBlock &out, int frames, BlockRamp fb, BlockRamp mix,
+                           float lp)
+{
+    // The block reads only frames written before it, so the line is read, filtered and written in turn.
+    const std::size_t size = m_mask + 1;
+    const std::size_t read = (m_write - static_cast<std::size_t>(m_tap)) & m_mask;
+    const auto forSpans = [&](std::size_t start, auto &&span) {
+        const int first = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(frames), size - start));
+        span(start, 0, first);
+        if (first < frames)
+            span(0, first, frames - first);
+    };
+    for (int c = 0; c < kChannelCount; ++c) {
+        const float *line = m_line[c].data();
+        float *taps = m_taps->channel(c);
+        forSpans(read, [&](std::size_t at, int from, int n) { std::copy_n(line + at, n, taps + from); });
+    }
+
+    // The one recursive stage, both channels side by side; one multiply and one add on the recursion.
+    const float keep = 1.0f - lp;
+    float lpL = m_lowPass[0], lpR = m_lowPass[1];
+    for (int i = 0; i < frames; ++i) {
+        lpL = keep * lpL + lp * m_taps->left[i];
+        lpR = keep * lpR + lp * m_taps->right[i];
+        m_back->left[i] = lpL;
+        m_back->right[i] = lpR;
+    }
+    m_lowPass[0] = lpL, m_lowPass[1] = lpR;
+
+    const float lineInput = m_lineInput;
+    const float lineInputStep = 1.0f / static_cast<float>(m_fadeFrames);
+    for (int c = 0; c < kChannelCount; ++c) {
+        const float *x = in.channel(c);
+        const float *taps = m_taps->channel(c);
+        float *back = m_back->channel(c);
+        float *o = out.channel(c);
+        for (int i = 0; i < frames; ++i) {
+            const float at = static_cast<float>(i);
+            const float g = std::min(1.0f, lineInput + (at + 1.0f) * lineInputStep);
+            back[i] = softLimit(g * x[i] + (fb.value + at * fb.step) * back[i]);
+            o[i] = x[i] + (mix.value + at * mix.step) * (taps[i] - x[i]);
+        }
+        float *line = m_line[c].data();
+        forSpans(m_write, [&](std::size_t at, int from, int n) { std::copy_n(back + from, n, line + at); });
+    }
+    m_lineInput = std::min(1.0f, lineInput + static_cast<float>(frames) * lineInputStep);
+    m_write = (m_write + static_cast<std::size_t>(frames)) & m_mask;
+}
+
+void Delay::processFrames_RT(const StereoBlock &in, StereoBlock &out, int frames, BlockRamp fb, BlockRamp mix,
+                             float lp)
+{
     // A tap of 0 frames is the input itself and feeds nothing back.
     const bool newIsLine = m_tap > 0;
     const bool oldIsLine = m_fadeFrom > 0;
@@ -96,6 +163,7 @@ void Delay::process_RT(const RenderContext &ctx, StereoBlock &out)
         const float m = mix.value;
         fb.value += fb.step;
         mix.value += mix.step;
+        m_lineInput = std::min(1.0f, m_lineInput + fadeStep);
         const std::size_t rNew = (w - static_cast<std::size_t>(m_tap)) & m_mask;
         const std::size_t rOld = (w - static_cast<std::size_t>(m_fadeFrom)) & m_mask;
         for (int c = 0; c < 2; ++c) {
@@ -106,17 +174,12 @@ void Delay::process_RT(const RenderContext &ctx, StereoBlock &out)
             const float wet = tapNew * gNew + tapOld * gOld;
             const float back = (newIsLine ? tapNew * gNew : 0.0f) + (oldIsLine ? tapOld * gOld : 0.0f);
             m_lowPass[c] += lp * (back - m_lowPass[c]);
-            line[w] = softLimit(x + f * m_lowPass[c]);
+            line[w] = softLimit(m_lineInput * x + f * m_lowPass[c]);
             out.channel(c)[i] = x + m * (wet - x);
         }
         w = (w + 1) & m_mask;
     }
     m_write = w;
-
-    if (!std::isfinite(m_lowPass[0] + m_lowPass[1]) || !isFinite_RT(out, frames)) {
-        reset_RT();
-        out.clear(frames);
-    }
 }
 
 } // namespace tessarune::audio::effects

@@ -16,7 +16,9 @@
 
 #include "platform/audio/Node.h"
 #include "platform/audio/Parameter.h"
+#include "platform/audio/effects/EffectMath.h"
 
+#include <memory>
 #include <vector>
 
 namespace tessarune::audio::effects {
@@ -40,7 +42,13 @@ protected:
     void process_RT(const RenderContext &ctx, StereoBlock &out) override;
 
 private:
-    void reset_RT();
+    // Forgets every repeat; the input then fades into the emptied line, so the first repeat starts softly.
+    void reset_RT() override;
+    // One block with the tap held and at least a block long: each stage runs over the whole block.
+    void processHeld_RT(const StereoBlock &in, StereoBlock &out, int frames, BlockRamp fb, BlockRamp mix, float lp);
+    // Any block, frame by frame: tap fades and taps shorter than the block.
+    void processFrames_RT(const StereoBlock &in, StereoBlock &out, int frames, BlockRamp fb, BlockRamp mix,
+                          float lp);
 
     double m_sampleRate = 48000.0;
     std::vector<float> m_line[2];
@@ -51,6 +59,9 @@ private:
     int m_fadeFrom = 0;  // delay being faded from
     int m_fadeLeft = 0;  // frames left in the fade
     int m_fadeFrames = 1;
+    float m_lineInput = 1.0f; // gain of the input into the line, rising from 0 after a reset
+    std::unique_ptr<StereoBlock> m_taps; // what the line gives back this block
+    std::unique_ptr<StereoBlock> m_back; // the low-passed repeat going round again
 };
 
 } // namespace tessarune::audio::effects

@@ -5,6 +5,7 @@
 #include "platform/audio/AudioBlock.h"
 #include "platform/audio/Parameter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tessarune::audio::effects {
@@ -51,10 +52,11 @@ inline BlockRamp rampAcrossBlock_RT(Parameter &parameter, int frames)
 }
 
 // Soft limit for feedback paths: linear up to 1, then 2 - 1/|x|, so never beyond 2 and no kink in slope.
+// Written without a branch so that loops over it vectorise: below 1, 2 - 1/max(|x|, 1) is 1 and the min is |x|.
 inline float softLimit(float x)
 {
     const float a = std::fabs(x);
-    return a <= 1.0f ? x : std::copysign(2.0f - 1.0f / a, x);
+    return std::copysign(std::min(a, 2.0f - 1.0f / std::max(a, 1.0f)), x);
 }
 
 } // namespace tessarune::audio::effects

@@ -22,8 +22,10 @@ inline Lanes inverseSqrt(Lanes a)
 {
 #if defined(__SSE__)
     // Estimate plus one Newton step: about 22 bits, plenty for a gain.
+    // Grouped so that the step adds three multiplies' latency, not four.
     const Lanes r = std::bit_cast<Lanes>(_mm_rsqrt_ps(std::bit_cast<__m128>(a)));
-    return r * (1.5f - 0.5f * a * r * r);
+    const Lanes half = 0.5f * a;
+    return 1.5f * r - (half * r) * (r * r);
 #else
     Lanes r;
     for (int i = 0; i < 4; ++i)
@@ -101,32 +103,44 @@ void MoogLadderFilter::process_RT(const RenderContext &ctx, StereoBlock &out)
 
         // Each stage's saturation is taken at its present state, which makes every stage linear for this
         // sample; the loop is then solved exactly (no unit delay), so tuning and resonance hold up high.
+        // Stage n is y_n = (g t_(n-1) y_(n-1) + s_n) / D_n with D_n = 1 + g t_n, y_0 = u the loop's input.
+        // Written over the common denominators D_1 ... D_n, every stage is y_n = (alpha_n u + beta_n) / D_1..D_n,
+        // and u = x - k y_4 solves to A / E with E = P + k alpha_4, P = D_1..D_4. Then every y_n is a numerator
+        // over the one product P E: the per-sample recursion holds a single division and no chain through
+        // the stages.
         const Lanes t0 = saturationGain(x - k * s4);
-        const Lanes t1 = saturationGain(s1);
-        const Lanes t2 = saturationGain(s2);
-        const Lanes t3 = saturationGain(s3);
-        const Lanes t4 = saturationGain(s4);
-        const Lanes d1 = 1.0f / (1.0f + g * t1);
-        const Lanes d2 = 1.0f / (1.0f + g * t2);
-        const Lanes d3 = 1.0f / (1.0f + g * t3);
-        const Lanes d4 = 1.0f / (1.0f + g * t4);
-        // Stage n: y = a * input + b.
-        const Lanes a1 = g * t0 * d1, b1 = s1 * d1;
-        const Lanes a2 = g * t1 * d2, b2 = s2 * d2;
-        const Lanes a3 = g * t2 * d3, b3 = s3 * d3;
-        const Lanes a4 = g * t3 * d4, b4 = s4 * d4;
-        const Lanes chainA = a1 * a2 * a3 * a4;
-        const Lanes chainB = ((b1 * a2 + b2) * a3 + b3) * a4 + b4;
-        const Lanes u = (x - k * chainB) / (1.0f + k * chainA);
-
-        const Lanes y1 = a1 * u + b1;
-        const Lanes y2 = a2 * y1 + b2;
-        const Lanes y3 = a3 * y2 + b3;
-        const Lanes y4 = a4 * y3 + b4;
-        s1 = 2.0f * y1 - s1;
-        s2 = 2.0f * y2 - s2;
-        s3 = 2.0f * y3 - s3;
-        s4 = 2.0f * y4 - s4;
+        const Lanes gt0 = g * t0;
+        const Lanes gt1 = g * saturationGain(s1);
+        const Lanes gt2 = g * saturationGain(s2);
+        const Lanes gt3 = g * saturationGain(s3);
+        const Lanes d1 = 1.0f + gt1;
+        const Lanes d2 = 1.0f + gt2;
+        const Lanes d3 = 1.0f + gt3;
+        const Lanes d4 = 1.0f + g * saturationGain(s4);
+        const Lanes d12 = d1 * d2;
+        const Lanes d34 = d3 * d4;
+        const Lanes product = d12 * d34;
+        const Lanes alpha2 = gt0 * gt1;
+        const Lanes alpha3 = alpha2 * gt2;
+        const Lanes alpha4 = alpha2 * (gt2 * gt3);
+        const Lanes beta2 = s2 * d1 + gt1 * s1;
+        const Lanes beta3 = s3 * d12 + gt2 * beta2;
+        const Lanes beta4 = s4 * (d12 * d3) + gt3 * beta3;
+        // The loop input's saturation t0 comes last on the path from one sample to the next, so P E is
+        // written as P^2 + t0 (P k g^4 t1 t2 t3): t0 meets it through one multiply and one add.
+        const Lanes kLoop = (k * g) * (gt1 * (gt2 * gt3)) * product;
+        const Lanes e = product + k * alpha4;
+        const Lanes a = x * product - k * beta4;
+        const Lanes w = 2.0f / (product * product + t0 * kLoop); // twice: the states take 2 y_n
+        const Lanes twoY1 = (gt0 * a + s1 * e) * (d2 * d34) * w;
+        const Lanes twoY2 = (alpha2 * a + beta2 * e) * d34 * w;
+        const Lanes twoY3 = (alpha3 * a + beta3 * e) * d4 * w;
+        const Lanes twoY4 = (alpha4 * x + beta4) * product * w;
+        s1 = twoY1 - s1;
+        s2 = twoY2 - s2;
+        s3 = twoY3 - s3;
+        s4 = twoY4 - s4;
+        const Lanes y4 = 0.5f * twoY4;
         out.left[i] = y4[0];
         out.right[i] = y4[1];
     }

@@ -38,7 +38,7 @@ protected:
 
 private:
     float warpedGain(float hz) const;
-    void reset_RT();
+    void reset_RT() override;
 
     double m_sampleRate = 48000.0;
     bool m_haveCoefficients = false;

@@ -65,7 +65,8 @@ void Reverb::reset_RT()
     m_tanks[1 - m_active].clear_RT();
     m_otherRinging = false;
     m_fadeFramesLeft = 0;
-    m_feedFramesLeft = 0;
+    // The emptied room takes its input in gradually: input starting at once in a room answers with a click.
+    m_feedFramesLeft = m_feedFrames;
 }
 
 void Reverb::startFadingOther_RT()

@@ -41,7 +41,7 @@ protected:
     void process_RT(const RenderContext &ctx, StereoBlock &out) override;
 
 private:
-    void reset_RT();
+    void reset_RT() override;
     void startFadingOther_RT();
 
     std::atomic<int> m_requestedRoom{kDefaultReverbRoom};

@@ -25,7 +25,7 @@ public:
         // misaligned cross-fade would comb; beyond the ends the nearest value holds.
         static constexpr std::array<double, 7> kLog2Ratios{-1.0, -0.5, -0.1, -0.001, 0.001, 0.1, 0.5};
         std::array<double, kLog2Ratios.size()> frames{};
-        double unity = 0.0; // at a time ratio of exactly 1, where R2 hops differently
+        double unity = 0.0; // at a time ratio of exactly 1, where the stretcher may hop differently
         double at(double timeRatio) const;
     };
 

@@ -52,11 +52,12 @@ void TimePitch::setOverlap(float overlap)
 
 int TimePitch::stretcherOptions()
 {
-    // R2: R3 costs several times more and misses the deadline at the sweep's end. The short window halves the
-    // stretcher's look-ahead and its worst blocks. Crisp transients reset phases on false detections within
-    // steady tones when it stretches time (a held sine came out 1.6 % off pitch with dips); mixed keeps the
-    // resets for percussive highs only. The pitch option only matters if the pitch scale ever leaves 1.
-    return RubberBandStretcher::OptionProcessRealTime | RubberBandStretcher::OptionEngineFaster
+    // R3 with its short window. R2 loses level on steady tones at many time ratios (a sine whose bins drift
+    // out of phase with each other, up to several dB down for good, at any of its window and transient
+    // options) and smears attacks when it stretches; R3 keeps both, and with the short window it costs less
+    // than R2 at most ratios, with no worse than about a fifth of a block's time at the worst. The transient
+    // option only matters to R2 and the pitch option only if the pitch scale ever leaves 1.
+    return RubberBandStretcher::OptionProcessRealTime | RubberBandStretcher::OptionEngineFiner
         | RubberBandStretcher::OptionThreadingNever | RubberBandStretcher::OptionWindowShort
         | RubberBandStretcher::OptionTransientsMixed | RubberBandStretcher::OptionPitchHighSpeed;
 }
@@ -77,7 +78,7 @@ void TimePitch::prepare(double sampleRate)
     m_stretcher->setMaxProcessSize(kMaxFeed);
     m_ring.allocate();
 
-    // R2 sizes its buffers for the time ratios it has met; meet both limits here, not on the render thread.
+    // The stretcher may size buffers for the time ratios it meets; meet both limits here, not on the render thread.
     m_feed->clear(kMaxFeed);
     const float *in[2] = {m_feed->left, m_feed->right};
     float *out[2] = {m_discard->left, m_discard->right};
@@ -98,6 +99,7 @@ void TimePitch::prepare(double sampleRate)
     m_leaving = false;
     m_wetGain = 0.0f;
     m_dryPosition = 0;
+    m_dryCycle = ~std::uint64_t{0};
     m_streamTime = 0;
 }
 
@@ -122,11 +124,32 @@ void TimePitch::pullInput_RT(std::int64_t until, int smallestPull)
     }
 }
 
-void TimePitch::passDry_RT(StereoBlock &out, int frames)
+void TimePitch::passDry_RT(std::uint64_t cycle, StereoBlock &out, int frames)
 {
-    pullInput_RT(m_dryPosition + frames, 1);
-    m_ring.read_RT(m_dryPosition, out.left, out.right, frames);
-    m_dryPosition += frames;
+    // Asked twice in one cycle (the block that fades into or out of bypass), the dry frames are the same.
+    if (cycle != m_dryCycle) {
+        m_dryCycle = cycle;
+        m_dryStart = m_dryPosition;
+        pullInput_RT(m_dryPosition + frames, 1);
+        m_dryPosition += frames;
+    }
+    m_ring.read_RT(m_dryStart, out.left, out.right, frames);
+}
+
+void TimePitch::renderBypassed_RT(const RenderContext &ctx, StereoBlock &out)
+{
+    if (ctx.cycle != m_dryCycle) {
+        // From the stretcher, go to the live input as leaving it does; the fade hides the skipped look-ahead.
+        if (m_active)
+            m_dryPosition = m_ring.end();
+        m_streamTime = ctx.sampleTime + (m_ring.end() - m_dryPosition);
+    }
+    passDry_RT(ctx.cycle, out, ctx.frames);
+    // After the bypass the stretcher starts afresh, primed from the ring.
+    m_active = false;
+    m_priming = false;
+    m_leaving = false;
+    m_wetGain = 0.0f;
 }
 
 void TimePitch::applySettings_RT(const Settings &settings)
@@ -237,13 +260,13 @@ void TimePitch::process_RT(const RenderContext &ctx, StereoBlock &out)
 
     if (!m_stretcher) {
         m_streamTime = ctx.sampleTime;
-        passDry_RT(out, frames);
+        passDry_RT(ctx.cycle, out, frames);
         return;
     }
     if (!m_active) {
         if (neutral) {
             m_streamTime = ctx.sampleTime + (m_ring.end() - m_dryPosition);
-            passDry_RT(out, frames);
+            passDry_RT(ctx.cycle, out, frames);
             return;
         }
         startStretcher_RT(settingsFor(rate, cents), frames);
@@ -252,11 +275,11 @@ void TimePitch::process_RT(const RenderContext &ctx, StereoBlock &out)
         if (neutral) { // back before it was heard
             m_active = false;
             m_priming = false;
-            passDry_RT(out, frames);
+            passDry_RT(ctx.cycle, out, frames);
             return;
         }
         primeStep_RT();
-        passDry_RT(out, frames);
+        passDry_RT(ctx.cycle, out, frames);
         if (m_framesToDrop == 0 && m_dryPosition >= m_alignAt) {
             // Blocks longer than planned overshoot the point lined up with; drop what the dry sound played.
             m_framesToDrop = static_cast<int>(std::min<std::int64_t>(m_dryPosition - m_alignAt, kMaxBlockFrames));
@@ -277,14 +300,14 @@ void TimePitch::process_RT(const RenderContext &ctx, StereoBlock &out)
 
     const bool needDry = m_leaving || m_wetGain < 1.0f;
     if (needDry && m_leaving)
-        passDry_RT(*m_dry, frames); // first, so the stretcher reads what the live path pulled
+        passDry_RT(ctx.cycle, *m_dry, frames); // first, so the stretcher reads what the live path pulled
     renderStretched_RT(settingsFor(rate, cents), *m_wet, frames);
     if (!needDry) {
         out.copyFrom(*m_wet, frames);
         return;
     }
     if (!m_leaving)
-        passDry_RT(*m_dry, frames);
+        passDry_RT(ctx.cycle, *m_dry, frames);
 
     const float target = m_leaving ? 0.0f : 1.0f;
     const float step = (target > m_wetGain ? 1.0f : -1.0f) / static_cast<float>(kFadeFrames);

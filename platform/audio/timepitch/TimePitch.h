@@ -4,7 +4,7 @@
 // plays upstream runs faster at rate 2, like tape.
 //
 // At rate 1 and pitch 0, its usual state, the input passes straight through: same samples, no latency. When a
-// setting leaves that state the node starts a Rubber Band stretcher (real-time, R2 engine), primes it with the
+// setting leaves that state the node starts a Rubber Band stretcher (real-time, R3 engine), primes it with the
 // input it already heard and reads a little ahead, so the stretched sound lines up with the dry one, then
 // cross-fades into it; coming back to neutral it cross-fades to the live input, which drops the stretcher's
 // look-ahead (tens of milliseconds) and leaves no latency behind.
@@ -13,8 +13,9 @@
 // (2 at +1200 cents), and the stretcher, always at a pitch scale of exactly 1, only stretches time by
 // speed / rate. At that pitch scale Rubber Band never builds its resampler, whose tables it would otherwise
 // rebuild (and at times grow) on every pitch change of a glide: that cost several milliseconds a block and
-// allocated on the render thread. Time ratios beyond what the stretcher handles cheaply (0.5 to 4) are held at
-// the limit and the reader skips or repeats input between feeds to keep the pull at rate x N.
+// allocated on the render thread. Time ratios beyond kMinTimeRatio to kMaxTimeRatio (past every setting the pad
+// box reaches) are held at the limit and the reader skips or repeats input between feeds to keep the pull at
+// rate x N.
 //
 // Entering the stretcher primes it with input already heard and drops its measured start delay, so that its
 // first frame lines up with the dry sound at a point a few blocks ahead. That priming is spread over those
@@ -67,8 +68,8 @@ public:
     void setOverlap(float overlap);
     float overlap() const { return m_overlap.load(std::memory_order_relaxed); }
 
-    static constexpr double kMinTimeRatio = 0.5;
-    static constexpr double kMaxTimeRatio = 4.0;
+    static constexpr double kMinTimeRatio = 0.1;
+    static constexpr double kMaxTimeRatio = 12.0;
 
     // Main thread: makes the stretcher and every buffer; measures the stretcher's start delay.
     void prepare(double sampleRate) override;
@@ -78,6 +79,10 @@ public:
 
 protected:
     void process_RT(const RenderContext &ctx, StereoBlock &out) override;
+    // Bypassed, the node plays its input live, read through its own ring, so the input is pulled once per
+    // cycle (the block that fades shares the dry frames of process_RT) and the ring stays continuous for
+    // the stretcher to prime from when it comes back.
+    void renderBypassed_RT(const RenderContext &ctx, StereoBlock &out) override;
 
 private:
     struct Settings
@@ -89,7 +94,7 @@ private:
     static Settings settingsFor(double rate, double cents);
 
     void pullInput_RT(std::int64_t until, int smallestPull);
-    void passDry_RT(StereoBlock &out, int frames);
+    void passDry_RT(std::uint64_t cycle, StereoBlock &out, int frames);
     void startStretcher_RT(const Settings &settings, int frames);
     void primeStep_RT();
     void applySettings_RT(const Settings &settings);
@@ -116,6 +121,8 @@ private:
     std::uint64_t m_ownCycle = kOwnCycleBit;
     std::int64_t m_streamTime = 0; // the input's sample time at the ring's end
     std::int64_t m_dryPosition = 0;
+    std::uint64_t m_dryCycle = ~std::uint64_t{0}; // cycle whose dry frames start at m_dryStart
+    std::int64_t m_dryStart = 0;
     int m_framesToDrop = 0;
     Settings m_primeSettings{1.0, 1.0, 0.0}; // held while priming, so the alignment worked out holds
     std::int64_t m_alignAt = 0;              // dry frame the stretcher's first kept frame lines up with

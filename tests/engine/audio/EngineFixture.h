@@ -68,6 +68,7 @@ protected:
         options.startLfoTimer = false;
         options.simulatedMotion = true;
         options.random = random;
+        options.clock = clock;
         engine = std::make_unique<NQAudioManager>(options);
         return *engine;
     }
@@ -118,6 +119,8 @@ protected:
     QTemporaryDir documents;
     // The shake's draws; reseed it to replay a run.
     std::shared_ptr<tessarune::SeededRandom> random = std::make_shared<tessarune::SeededRandom>(0);
+    // Time and timers; null: the system clock. Set it before makeEngine() to step time by hand.
+    std::shared_ptr<tessarune::Clock> clock;
     std::unique_ptr<NQAudioManager> engine;
 };
 

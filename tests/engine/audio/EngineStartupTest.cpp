@@ -54,10 +54,28 @@ TEST_F(EngineStartup, AMissingSoundIsLoggedAndTheRestLoads)
     testing::internal::CaptureStdout();
     NQAudioManager &e = makeEngine();
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("Could not load: Drums/kick2.wav\n"), std::string::npos) << out;
+    // The line names the file and gives the reader's reason.
+    EXPECT_NE(out.find("Could not load: Drums/kick2.wav (Cannot read "), std::string::npos) << out;
+    EXPECT_NE(out.find("Sounds/Drums/kick2.wav: no such file)\n"), std::string::npos) << out;
     EXPECT_FALSE(e.listSamplers()[1]->node()->hasSample());
     EXPECT_TRUE(e.listSamplers()[0]->node()->hasSample());
     EXPECT_TRUE(e.boxListSamplers()[11]->node()->hasSample());
+}
+
+TEST_F(EngineStartup, TakesACrashLeftBehindAreRemovedAndTheVoicesKept)
+{
+    const QDir folder(documents.path());
+    const auto write = [&](const QString &name) {
+        QFile f(folder.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("left behind");
+    };
+    write("UserVoice_1.m4a.recording.m4a");
+    write("UserVoice_3.m4a.recording.m4a");
+    write("UserVoice_3.m4a");
+    write("notes.txt");
+    makeEngine();
+    EXPECT_EQ(folder.entryList(QDir::Files, QDir::Name), (QStringList{"UserVoice_3.m4a", "notes.txt"}));
 }
 
 TEST_F(EngineStartup, StopPerformanceLeavesTheEngineAtRestAndThePadsBypassed)

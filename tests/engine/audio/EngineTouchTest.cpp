@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <mutex>
 #include <optional>
 
 namespace enginetest {
@@ -156,6 +157,31 @@ TEST_F(EngineTouch, LiftingTheLastFingerClosesTheGateDropsTheRepeatAndLaterClear
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_FALSE(e.isTouching());
     EXPECT_GE(clock.elapsed(), 90);
+}
+
+// A move's note is played on the global queue; when the queue runs late, the finger may already have lifted.
+// The release has the last word: the late note must not reopen the gate (a stuck lead).
+TEST_F(EngineTouch, ANoteQueuedBeforeTheReleaseDoesNotSoundAfterIt)
+{
+    NQAudioManager &e = makeEngine();
+    e.setIsTouching(true);
+    touch({0.3, 0.3});
+    ASSERT_TRUE(e.env().isGateOpen());
+
+    // Hold every worker of the queue until the release has been handled.
+    std::mutex gate;
+    std::unique_lock hold(gate);
+    for (int i = 0; i < 8; ++i)
+        tessarune::GlobalQueue::shared().post([&gate] { std::lock_guard wait(gate); });
+    e.handleTouchChanged(QVariant(), QPointF(0.6, 0.3));
+    e.handleTouchEnded();
+    hold.unlock();
+    tessarune::GlobalQueue::shared().waitIdle();
+    EXPECT_FALSE(e.env().isGateOpen());
+
+    // The next touch plays again.
+    touch({0.6, 0.3});
+    EXPECT_TRUE(e.env().isGateOpen());
 }
 
 TEST_F(EngineTouch, EveryTouchEndMovesTheTrailColourOnAndWrapsAfterEleven)

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 namespace tessarune::audio {
 namespace {
 
@@ -136,6 +138,52 @@ TEST(SoundFile, BadFilesLoadOrFailCleanly)
         EXPECT_EQ(sound->isStereo(), c.stereo);
         for (float v : sound->left)
             ASSERT_TRUE(std::isfinite(v) && std::fabs(v) <= 1.5f);
+    }
+}
+
+// A header's claims are bounded: the source rate, and how long the sound may get for its use.
+TEST(SoundFile, RateAndLengthBoundsAreKept)
+{
+    TempFolder dir;
+    const auto wav = [](int rate, int frames) {
+        return [rate, frames](const fs::path &p) { writePcm16Wav(p, 1, rate, sine(200.0, frames, rate)); };
+    };
+    struct Case
+    {
+        std::string name;
+        std::function<void(const fs::path &)> make;
+        double maxSeconds;
+        std::string refusal; // empty: it loads
+    };
+    const Case cases[] = {
+        // 9.6 kB that would decode to 230 million frames at 48 kHz.
+        {"one-hertz.wav", wav(1, 4800), kBankSoundSeconds, "sample rate of 1 Hz is outside 1000 to 768000 Hz"},
+        {"below.wav", wav(999, 4800), kBankSoundSeconds, "sample rate of 999 Hz"},
+        {"lowest.wav", wav(1000, 4800), kBankSoundSeconds, ""},
+        {"highest.wav", wav(768000, 4800), kBankSoundSeconds, ""},
+        {"above.wav", wav(768001, 4800), kBankSoundSeconds, "sample rate of 768001 Hz"},
+        {"two-seconds.wav", wav(48000, 96000), 1.0, "longer than 1 s"},
+        {"two-seconds-slow.wav", wav(8000, 16000), 1.0, "longer than 1 s"},
+        {"two-seconds-allowed.wav", wav(48000, 96000), 3.0, ""},
+        {"missing.wav", [](const fs::path &) {}, kBankSoundSeconds, "no such file"},
+        {"folder.wav", [](const fs::path &p) { fs::create_directory(p); }, kBankSoundSeconds, "not a regular file"},
+        {"fifo.wav", [](const fs::path &p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, kBankSoundSeconds,
+         "not a regular file"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = dir / c.name;
+        c.make(path);
+        std::string error;
+        const auto sound = readSoundFile(path.string(), 48000.0, error, c.maxSeconds);
+        if (c.refusal.empty()) {
+            ASSERT_TRUE(sound) << error;
+            EXPECT_LE(sound->seconds(), c.maxSeconds);
+            continue;
+        }
+        EXPECT_FALSE(sound);
+        EXPECT_NE(error.find(path.string() + ": "), std::string::npos) << error;
+        EXPECT_NE(error.find(c.refusal), std::string::npos) << error;
     }
 }
 

@@ -1,6 +1,8 @@
 #include "platform/store/LiveQuery.h"
 #include "platform/store/ModelContainer.h"
 
+#include "FileModes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,7 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
+#include <memory>
+#include <string_view>
 
 using namespace tessarune::store;
 
@@ -160,71 +165,227 @@ TEST_F(Store, LiveQueryTellsItsWatchersAfterEachChange)
     EXPECT_EQ(told, 2);
 }
 
-TEST_F(Store, UnusableFileIsMovedAsideAndANewStoreWorks)
+// What opening does to each kind of file found at the store's path, and what the app then shows and saves.
+enum class Outcome {
+    Used,       // opened as it is, saves work
+    ReadOnly,   // left in place and untouched, its records show, saves are refused
+    InMemory,   // left in place and untouched, nothing shows, saves last for the run
+    MovedAside, // moved aside untouched, a new empty store takes its place
+};
+
+using Keep = std::shared_ptr<void>; // whatever a case holds open while the store is opened
+
+QByteArray contents(const QString &path)
 {
-    const struct { const char *what; std::function<void(const QString &)> make; } cases[] = {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A store of ours with two records, left in the given journal mode.
+void makeStore(const QString &p, const char *journalMode = "WAL")
+{
+    {
+        ModelContainer container(noteSchema(), p);
+        ASSERT_TRUE(container.mainContext().insert(note("one")));
+        ASSERT_TRUE(container.mainContext().insert(note("two")));
+    }
+    writeRaw(p, QStringLiteral("PRAGMA journal_mode=%1").arg(journalMode), {});
+}
+
+// Another connection that holds a write transaction open, as a second process would.
+Keep holdLock(const QString &p, const char *begin)
+{
+    auto db = std::make_shared<QSqlDatabase>(QSqlDatabase::addDatabase("QSQLITE", "holder"));
+    db->setDatabaseName(p);
+    EXPECT_TRUE(db->open());
+    QSqlQuery(*db).exec(begin);
+    EXPECT_TRUE(QSqlQuery(*db).exec("UPDATE Note SET title = 'pending'"));
+    return Keep(db.get(), [db](void *) mutable {
+        QSqlQuery(*db).exec("ROLLBACK");
+        db->close();
+        db.reset();
+        QSqlDatabase::removeDatabase("holder");
+    });
+}
+
+QString longPathIn(const QString &root)
+{
+    QString folder = root;
+    while (folder.size() < 600)
+        folder += QStringLiteral("/a-folder-name-of-some-length");
+    EXPECT_TRUE(QDir().mkpath(folder));
+    return folder + QStringLiteral("/grooves.store");
+}
+
+TEST(StoreFiles, EachKindOfFileIsUsedKeptOrMovedAsideAsItDeserves)
+{
+    const struct Case {
+        const char *what;
+        std::function<Keep(const QString &)> make; // puts the file at the path it is given
+        Outcome outcome;
+        std::size_t shown;         // records the library shows
+        bool needsFileModes = false;
+    } cases[] = {
+        {"a healthy store", [](const QString &p) { makeStore(p); return Keep(); }, Outcome::Used, 2},
+        {"an empty file", [](const QString &p) { QFile f(p); f.open(QIODevice::WriteOnly); return Keep(); },
+         Outcome::Used, 0},
+        {"an older store of ours, without the application id", [](const QString &p) {
+             writeRaw(p, "CREATE TABLE Note (id TEXT PRIMARY KEY NOT NULL, title TEXT, \"values\" TEXT)", {});
+             writeRaw(p, "INSERT INTO Note VALUES (?, 'old', '[1,2,3]')", {PersistentIdentifier::make().toString()});
+             return Keep();
+         }, Outcome::Used, 1},
+        {"write-locked by another process, rollback journal",
+         [](const QString &p) { makeStore(p, "DELETE"); return holdLock(p, "BEGIN IMMEDIATE"); }, Outcome::ReadOnly, 2},
+        {"locked for a commit by another process, rollback journal",
+         [](const QString &p) { makeStore(p, "DELETE"); return holdLock(p, "BEGIN EXCLUSIVE"); }, Outcome::InMemory, 0},
+        {"a read-only file, rollback journal", [](const QString &p) {
+             makeStore(p, "DELETE");
+             QFile::setPermissions(p, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+             return Keep();
+         }, Outcome::ReadOnly, 2, true},
+        {"a file without read permission", [](const QString &p) {
+             makeStore(p);
+             QFile::setPermissions(p, {});
+             return Keep();
+         }, Outcome::InMemory, 0, true},
+        {"a store in a read-only folder", [](const QString &p) {
+             makeStore(p);
+             QFile::setPermissions(QFileInfo(p).absolutePath(), QFile::ReadOwner | QFile::ExeOwner);
+             return Keep();
+         }, Outcome::ReadOnly, 2, true},
+        {"a path longer than SQLite takes", [](const QString &p) {
+             const QString shortPath = p.left(p.indexOf("/a-folder-name")) + "/short.store";
+             makeStore(shortPath);
+             EXPECT_TRUE(QFile::rename(shortPath, p));
+             return Keep();
+         }, Outcome::InMemory, 0},
+        {"another application's database", [](const QString &p) {
+             writeRaw(p, "CREATE TABLE contacts (name TEXT, phone TEXT)", {});
+             writeRaw(p, "INSERT INTO contacts VALUES ('Ada', '555')", {});
+             return Keep();
+         }, Outcome::MovedAside, 0},
+        {"another application's empty database",
+         [](const QString &p) { writeRaw(p, "PRAGMA application_id=1234", {}); return Keep(); }, Outcome::MovedAside, 0},
         {"not a database", [](const QString &p) {
              QFile f(p);
-             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             EXPECT_TRUE(f.open(QIODevice::WriteOnly));
              f.write(QByteArray("this is a groove, honest").repeated(200));
-         }},
-        {"a store with its pages cut off", [this](const QString &p) {
+             return Keep();
+         }, Outcome::MovedAside, 0},
+        {"not a database, with a log file beside it", [](const QString &p) {
+             for (const QString &name : {p, p + "-wal"}) {
+                 QFile f(name);
+                 EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+                 f.write(QByteArray("no pages here").repeated(100));
+             }
+             return Keep();
+         }, Outcome::MovedAside, 0},
+        {"a store with its pages cut off", [](const QString &p) {
              {
                  ModelContainer container(noteSchema(), p);
                  for (int i = 0; i < 200; ++i)
-                     ASSERT_TRUE(container.mainContext().insert(note(QString(300, QChar('x')))));
+                     EXPECT_TRUE(container.mainContext().insert(note(QString(300, QChar('x')))));
              }
              QFile f(p);
-             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             EXPECT_TRUE(f.open(QIODevice::ReadWrite));
              QByteArray bytes = f.readAll();
-             ASSERT_GT(bytes.size(), 8192);
+             EXPECT_GT(bytes.size(), 8192);
              bytes.replace(4096, 4096, QByteArray(4096, '\xff'));
              f.seek(0);
              f.write(bytes);
-         }},
-        {"another app's table of the same name", [](const QString &p) {
-             writeRaw(p, "CREATE TABLE Note (id TEXT, body TEXT)", {});
-         }},
-        {"a folder in its place", [](const QString &p) { ASSERT_TRUE(QDir().mkpath(p)); }},
+             return Keep();
+         }, Outcome::MovedAside, 0},
+        {"a table of our name with other columns",
+         [](const QString &p) { writeRaw(p, "CREATE TABLE Note (id TEXT, body TEXT)", {}); return Keep(); },
+         Outcome::MovedAside, 0},
+        {"a folder in its place", [](const QString &p) { EXPECT_TRUE(QDir().mkpath(p)); return Keep(); },
+         Outcome::MovedAside, 0},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
         QTemporaryDir caseDir;
-        const QString p = caseDir.filePath("grooves.store");
-        c.make(p);
+        const QString folder = caseDir.filePath("data");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString p = c.what == std::string_view("a path longer than SQLite takes") ? longPathIn(folder)
+                                                                                         : folder + "/grooves.store";
+        Keep held = c.make(p);
+        const QByteArray original = contents(p);
         const bool wasFile = QFileInfo(p).isFile();
-        QByteArray original;
-        if (wasFile) {
-            QFile f(p);
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            original = f.readAll();
-        }
+        const bool hadLog = QFileInfo::exists(p + "-wal");
 
-        LogCapture log;
-        QString aside;
         {
+            FileModesApply modes;
+            if (c.needsFileModes && !modes.works()) {
+                std::printf("skipped \"%s\": running as root and file modes cannot be made to apply\n", c.what);
+                continue;
+            }
+            LogCapture log;
             ModelContainer container(noteSchema(), p);
-            aside = container.movedAsidePath();
-            ASSERT_FALSE(aside.isEmpty()) << c.what;
-            EXPECT_TRUE(aside.startsWith(p + ".corrupt-")) << aside.toStdString();
-            EXPECT_FALSE(container.isInMemory()) << c.what;
-            EXPECT_TRUE(container.mainContext().fetchAll().empty()) << c.what;
-            ASSERT_TRUE(container.mainContext().insert(note("fresh"))) << c.what;
-        }
-        ASSERT_EQ(g_log.size(), 1) << c.what;
-        EXPECT_TRUE(g_log[0].contains(aside)) << g_log[0].toStdString();
+            ASSERT_TRUE(container.isOpen());
+            EXPECT_EQ(container.mainContext().fetchAll().size(), c.shown);
+            EXPECT_EQ(container.isReadOnly(), c.outcome == Outcome::ReadOnly);
+            EXPECT_EQ(container.isInMemory(), c.outcome == Outcome::InMemory) << g_log.join('\n').toStdString();
+            EXPECT_EQ(container.movedAsidePath().isEmpty(), c.outcome != Outcome::MovedAside);
+            const bool saved = container.mainContext().insert(note("new"));
+            EXPECT_EQ(saved, c.outcome != Outcome::ReadOnly);
 
-        // The old file is kept as it was, beside the new store.
-        if (wasFile) {
-            QFile kept(aside);
-            ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << c.what;
-            EXPECT_EQ(kept.readAll(), original) << c.what;
-        } else {
-            EXPECT_TRUE(QFileInfo(aside).isDir()) << c.what;
+            // One line for anything but a plain open, naming the file and every file it moved; one more
+            // for a refused save.
+            const int opened = c.outcome == Outcome::Used ? 0 : 1;
+            ASSERT_EQ(g_log.size(), opened + (saved ? 0 : 1)) << g_log.join('\n').toStdString();
+            if (opened) {
+                EXPECT_TRUE(g_log[0].contains(p)) << g_log[0].toStdString();
+            }
+            if (c.outcome == Outcome::InMemory) {
+                EXPECT_TRUE(g_log[0].contains("in memory")) << g_log[0].toStdString();
+            }
+            if (!saved) {
+                EXPECT_TRUE(g_log.back().contains("read-only")) << g_log.back().toStdString();
+            }
+            if (c.outcome == Outcome::MovedAside) {
+                const QString aside = container.movedAsidePath();
+                EXPECT_TRUE(aside.startsWith(p + ".corrupt-")) << aside.toStdString();
+                EXPECT_TRUE(g_log[0].contains(aside)) << g_log[0].toStdString();
+                if (hadLog) {
+                    EXPECT_TRUE(QFileInfo::exists(aside + "-wal"));
+                    EXPECT_TRUE(g_log[0].contains(aside + "-wal")) << g_log[0].toStdString();
+                }
+                if (wasFile) {
+                    EXPECT_EQ(contents(aside), original);
+                } else {
+                    EXPECT_TRUE(QFileInfo(aside).isDir());
+                }
+            }
         }
-        ModelContainer reopened(noteSchema(), p);
-        EXPECT_TRUE(reopened.movedAsidePath().isEmpty()) << c.what;
-        EXPECT_EQ(reopened.mainContext().fetchAll().size(), 1u) << c.what;
+        held.reset();
+        // Whatever was not ours or not usable is exactly as it was.
+        if (c.outcome == Outcome::ReadOnly || c.outcome == Outcome::InMemory) {
+            EXPECT_EQ(contents(p), original);
+        }
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(p, QFile::ReadOwner | QFile::WriteOwner);
+        if (c.outcome == Outcome::Used || c.outcome == Outcome::MovedAside) {
+            ModelContainer reopened(noteSchema(), p);
+            EXPECT_TRUE(reopened.movedAsidePath().isEmpty());
+            EXPECT_EQ(reopened.mainContext().fetchAll().size(), c.shown + 1);
+        }
     }
+}
+
+TEST(StoreFiles, NewStoresCarryTheApplicationId)
+{
+    QTemporaryDir dir;
+    const QString p = dir.filePath("grooves.store");
+    { ModelContainer container(noteSchema(), p); }
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "raw");
+        raw.setDatabaseName(p);
+        ASSERT_TRUE(raw.open());
+        QSqlQuery query(raw);
+        ASSERT_TRUE(query.exec("PRAGMA application_id") && query.next());
+        EXPECT_EQ(query.value(0).toInt(), ModelContainer::kApplicationId);
+    }
+    QSqlDatabase::removeDatabase("raw");
 }
 
 TEST_F(Store, WithNowhereToWriteTheRunKeepsAStoreInMemory)

@@ -3,8 +3,11 @@
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/timepitch/TimePitch.h"
 
+#include <rubberband/RubberBandStretcher.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -44,6 +47,82 @@ private:
     double m_hz;
     float m_level;
 };
+
+// A click every kClickPeriod frames of its own stream, as a drum pattern's hits.
+constexpr int kClickPeriod = 9600;
+float clickAt(std::int64_t frame) { return frame % kClickPeriod == 0 ? 0.8f : 0.0f; }
+
+class ClickSource final : public Node
+{
+public:
+    ClickSource() : Node(NodeKind::Generator) { start(); }
+
+protected:
+    void process_RT(const RenderContext &ctx, StereoBlock &out) override
+    {
+        for (int i = 0; i < ctx.frames; ++i)
+            out.left[i] = out.right[i] = clickAt(m_frames + i);
+        m_frames += ctx.frames;
+    }
+
+private:
+    std::int64_t m_frames = 0;
+};
+
+// Milliseconds before each click's peak during which the sound already stands above a tenth of that peak,
+// the median over the clicks from `from` on: what a softened attack carries ahead of its hit.
+double preEchoMs(const std::vector<float> &out, std::size_t from)
+{
+    const auto loudest = std::max_element(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(),
+                                          [](float a, float b) { return std::fabs(a) < std::fabs(b); });
+    // Each click is looked for within half a period either side of where the loudest one falls.
+    std::size_t centre = static_cast<std::size_t>(loudest - out.begin()) % kClickPeriod;
+    while (centre < from + kClickPeriod / 2)
+        centre += kClickPeriod;
+    std::vector<double> spans;
+    for (; centre + kClickPeriod / 2 < out.size(); centre += kClickPeriod) {
+        std::size_t peak = centre - kClickPeriod / 2;
+        for (std::size_t i = peak; i < centre + kClickPeriod / 2; ++i)
+            if (std::fabs(out[i]) > std::fabs(out[peak]))
+                peak = i;
+        std::size_t first = peak;
+        for (std::size_t i = peak - kClickPeriod / 2; i < peak; ++i) {
+            if (std::fabs(out[i]) > 0.1f * std::fabs(out[peak])) {
+                first = i;
+                break;
+            }
+        }
+        spans.push_back(static_cast<double>(peak - first) * 1000.0 / kRate);
+    }
+    std::nth_element(spans.begin(), spans.begin() + static_cast<std::ptrdiff_t>(spans.size() / 2), spans.end());
+    return spans.empty() ? 0.0 : spans[spans.size() / 2];
+}
+
+// The same click train pitch-shifted by Rubber Band on its own, with the node's options, fed as a live
+// stream in small blocks.
+std::vector<float> libraryShifted(double cents, int frames)
+{
+    RubberBand::RubberBandStretcher stretcher(static_cast<std::size_t>(kRate), 2, TimePitch::stretcherOptions(),
+                                              1.0, std::pow(2.0, cents / 1200.0));
+    constexpr int kBlock = 128;
+    stretcher.setMaxProcessSize(kBlock);
+    std::vector<float> in(kBlock);
+    std::vector<float> left(kBlock);
+    std::vector<float> right(kBlock);
+    std::vector<float> out;
+    for (std::int64_t fed = 0; static_cast<int>(out.size()) < frames; fed += kBlock) {
+        for (int i = 0; i < kBlock; ++i)
+            in[static_cast<std::size_t>(i)] = clickAt(fed + i);
+        const float *channels[2] = {in.data(), in.data()};
+        stretcher.process(channels, kBlock, false);
+        for (int available; (available = stretcher.available()) > 0;) {
+            float *dest[2] = {left.data(), right.data()};
+            const auto got = stretcher.retrieve(dest, static_cast<std::size_t>(std::min(available, kBlock)));
+            out.insert(out.end(), left.begin(), left.begin() + static_cast<std::ptrdiff_t>(got));
+        }
+    }
+    return out;
+}
 
 // Noise with impulses, DC runs, full-scale bursts and the odd NaN.
 class NastySource final : public Node
@@ -87,6 +166,16 @@ struct Chain
         std::vector<float> l(static_cast<std::size_t>(frames));
         for (int i = 0; i < frames; ++i)
             l[static_cast<std::size_t>(i)] = interleaved[static_cast<std::size_t>(2 * i)];
+        return l;
+    }
+    // The same, rendered block by block.
+    std::vector<float> inBlocks(int frames, int blockFrames)
+    {
+        std::vector<float> l;
+        for (int done = 0; done < frames; done += blockFrames) {
+            const auto block = left(std::min(blockFrames, frames - done));
+            l.insert(l.end(), block.begin(), block.end());
+        }
         return l;
     }
     AudioEngine engine;
@@ -134,6 +223,45 @@ TEST(TimePitch, ShiftsPitchByCentsWhateverTheRate)
     }
 }
 
+// A steady tone keeps its level at every pitch the node takes and every rate the pad box offers, rendered in
+// the small blocks of a live device. The tone already plays when the setting moves, as under a player's knob.
+TEST(TimePitch, KeepsTheLevelOfASteadyToneAtEveryPitchAndRate)
+{
+    const float cents[] = {-1000.0f, -900.0f, -800.0f, -700.0f, -300.0f, 100.0f, 500.0f,
+                           700.0f,   1000.0f, 1200.0f, 1900.0f, 2400.0f, 3000.0f};
+    const float rates[] = {0.5f, 1.0f, 2.0f, 5.0f};
+    for (const float rate : rates) {
+        for (const float c : cents) {
+            SCOPED_TRACE(testing::Message() << "rate " << rate << " cents " << c);
+            Chain chain(std::make_shared<SineSource>(440.0, 0.5f));
+            chain.inBlocks(12000, 128);
+            chain.node->rate().setValue(rate);
+            chain.node->pitch().setValue(c);
+            chain.inBlocks(9600, 128); // into the stretcher
+            const auto out = chain.inBlocks(4 * 48000, 128);
+            double energy = 0.0;
+            for (const float x : out)
+                energy += static_cast<double>(x) * x;
+            const double level = std::sqrt(energy / static_cast<double>(out.size())) * std::sqrt(2.0);
+            EXPECT_NEAR(20.0 * std::log10(level / 0.5), 0.0, 0.5) << "dB against the input";
+        }
+    }
+}
+
+// Drum hits shifted up keep their attack: no more sound ahead of each hit than the library gives alone.
+TEST(TimePitch, ShiftedClicksCarryNoMorePreEchoThanTheLibraryAlone)
+{
+    for (const float cents : {700.0f, 1200.0f, -500.0f}) {
+        SCOPED_TRACE(testing::Message() << "cents " << cents);
+        Chain chain(std::make_shared<ClickSource>());
+        chain.node->pitch().setValue(cents);
+        const auto node = chain.inBlocks(20 * kClickPeriod, 128);
+        const double ours = preEchoMs(node, 4 * kClickPeriod);
+        const double library = preEchoMs(libraryShifted(cents, 20 * kClickPeriod), 4 * kClickPeriod);
+        EXPECT_LE(ours, library + 0.5) << "ms before the peak, against " << library << " ms from the library";
+    }
+}
+
 TEST(TimePitch, PullsRateTimesTheFramesItOutputs)
 {
     for (const float rate : {0.5f, 2.0f, 8.5f, 12.0f}) {
@@ -141,7 +269,7 @@ TEST(TimePitch, PullsRateTimesTheFramesItOutputs)
         auto source = std::make_shared<SineSource>(440.0, 0.5f);
         Chain chain(source);
         chain.node->rate().setValue(rate);
-        chain.left(4800);
+        chain.left(12000); // past the priming, which runs longest at the fastest rates
         const std::int64_t before = source->framesPulled;
         chain.left(96000);
         const double pulled = static_cast<double>(source->framesPulled - before);
