@@ -14,35 +14,45 @@ Item {
     readonly property VaruzBoxView_VM vm: VaruzBoxView_VM { engine: root.conductor }
 
     ColumnLayout {
+        id: column
         anchors { fill: parent; topMargin: 60; leftMargin: 60; rightMargin: 60 }
         spacing: 8
+        // Pads are at most 100 points tall (and their padding) and give way first where the screen is short.
+        readonly property real padRowHeight: Math.max(32, Math.min(100 + 4,
+            Math.floor((height - voicePadRow.implicitHeight - effectRow.implicitHeight - 5 * spacing) / 2)))
 
         RowLayout {
             Layout.fillWidth: true
-            PadSoundButtonView { objectName: "pad4"; Layout.fillWidth: true; conductor: root.conductor; vm: root.vm; index: 4 }
-            PadSoundButtonView { objectName: "pad5"; Layout.fillWidth: true; conductor: root.conductor; vm: root.vm; index: 5 }
-            PadSoundButtonView { objectName: "pad6"; Layout.fillWidth: true; conductor: root.conductor; vm: root.vm; index: 6 }
-            PadSoundButtonView { objectName: "pad7"; Layout.fillWidth: true; conductor: root.conductor; vm: root.vm; index: 7 }
+            Layout.fillHeight: false
+            Layout.preferredHeight: column.padRowHeight
+            PadSoundButtonView { objectName: "pad4"; Layout.fillWidth: true; Layout.fillHeight: true; conductor: root.conductor; vm: root.vm; index: 4 }
+            PadSoundButtonView { objectName: "pad5"; Layout.fillWidth: true; Layout.fillHeight: true; conductor: root.conductor; vm: root.vm; index: 5 }
+            PadSoundButtonView { objectName: "pad6"; Layout.fillWidth: true; Layout.fillHeight: true; conductor: root.conductor; vm: root.vm; index: 6 }
+            PadSoundButtonView { objectName: "pad7"; Layout.fillWidth: true; Layout.fillHeight: true; conductor: root.conductor; vm: root.vm; index: 7 }
         }
         RowLayout {
             Layout.fillWidth: true
-            PadSoundButtonView { objectName: "pad8"; Layout.fillWidth: true; conductor: root.conductor; vm: root.vm; index: 8 }
-            PadSoundButtonView { objectName: "pad9"; Layout.fillWidth: true; conductor: root.conductor; vm: root.vm; index: 9 }
-            PadSoundButtonView { objectName: "pad10"; Layout.fillWidth: true; conductor: root.conductor; vm: root.vm; index: 10 }
-            PadSoundButtonView { objectName: "pad11"; Layout.fillWidth: true; conductor: root.conductor; vm: root.vm; index: 11 }
+            Layout.fillHeight: false
+            Layout.preferredHeight: column.padRowHeight
+            PadSoundButtonView { objectName: "pad8"; Layout.fillWidth: true; Layout.fillHeight: true; conductor: root.conductor; vm: root.vm; index: 8 }
+            PadSoundButtonView { objectName: "pad9"; Layout.fillWidth: true; Layout.fillHeight: true; conductor: root.conductor; vm: root.vm; index: 9 }
+            PadSoundButtonView { objectName: "pad10"; Layout.fillWidth: true; Layout.fillHeight: true; conductor: root.conductor; vm: root.vm; index: 10 }
+            PadSoundButtonView { objectName: "pad11"; Layout.fillWidth: true; Layout.fillHeight: true; conductor: root.conductor; vm: root.vm; index: 11 }
         }
         RowLayout {
+            id: voicePadRow
             objectName: "voicePadRow"
             Layout.fillWidth: true
+            Layout.fillHeight: false
 
             CloseButton {
                 objectName: "closeButton"
                 onClicked: root.vm.closePadBox()
             }
-            VoicePad { objectName: "voicePad0"; Layout.fillWidth: true; conductor: root.conductor; vm: root.vm; index: 0 }
-            VoicePad { objectName: "voicePad1"; Layout.fillWidth: true; conductor: root.conductor; vm: root.vm; index: 1 }
-            VoicePad { objectName: "voicePad2"; Layout.fillWidth: true; conductor: root.conductor; vm: root.vm; index: 2 }
-            VoicePad { objectName: "voicePad3"; Layout.fillWidth: true; conductor: root.conductor; vm: root.vm; index: 3 }
+            VoicePad { objectName: "voicePad0"; Layout.fillWidth: true; Layout.fillHeight: true; conductor: root.conductor; vm: root.vm; index: 0 }
+            VoicePad { objectName: "voicePad1"; Layout.fillWidth: true; Layout.fillHeight: true; conductor: root.conductor; vm: root.vm; index: 1 }
+            VoicePad { objectName: "voicePad2"; Layout.fillWidth: true; Layout.fillHeight: true; conductor: root.conductor; vm: root.vm; index: 2 }
+            VoicePad { objectName: "voicePad3"; Layout.fillWidth: true; Layout.fillHeight: true; conductor: root.conductor; vm: root.vm; index: 3 }
             SystemImage {
                 objectName: "editButton"
                 Layout.preferredWidth: TextStyles.largeTitle
@@ -58,8 +68,10 @@ Item {
 
         // The effect row.
         RowLayout {
+            id: effectRow
             objectName: "effectRow"
             Layout.fillWidth: true
+            Layout.fillHeight: false
 
             Item { Layout.fillWidth: true }
 

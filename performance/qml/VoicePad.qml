@@ -14,9 +14,12 @@ Item {
     readonly property bool loaded: slot.vm.showRecordingButtonsArr[slot.index] === true
 
     implicitWidth: 160
-    implicitHeight: 104
+    // As tall as what it shows: a loaded pad stands as tall as the pads above, a button as its label.
+    implicitHeight: padButton.visible ? padButton.implicitHeight
+                                      : Math.max(deleteButton.implicitHeight, recordButton.implicitHeight)
 
     PadDeleteButtonView {
+        id: deleteButton
         objectName: "deleteButton"
         anchors.centerIn: parent
         width: parent.width
@@ -26,6 +29,7 @@ Item {
         index: slot.index
     }
     PadSoundButtonView {
+        id: padButton
         objectName: "padButton"
         anchors.fill: parent
         visible: !slot.vm.editMode && slot.loaded
@@ -34,6 +38,7 @@ Item {
         index: slot.index
     }
     RecordingButton {
+        id: recordButton
         objectName: "recordButton"
         anchors.centerIn: parent
         width: parent.width

@@ -18,6 +18,13 @@ TestCase {
         VaruzBoxView { conductor: TestEngine.conductor; anchors.fill: parent }
     }
 
+    Component {
+        id: sizedBoxComponent
+        Item {
+            VaruzBoxView { objectName: "box"; conductor: TestEngine.conductor; anchors.fill: parent }
+        }
+    }
+
     function makeBox() {
         const box = createTemporaryObject(boxComponent, testCase)
         waitForRendering(box)
@@ -61,6 +68,29 @@ TestCase {
         touch.press(0, pad, pad.width / 2, pad.height / 2).commit()
         compare(e.boxTimePitch, 0)
         touch.release(0, pad, pad.width / 2, pad.height / 2).commit()
+    }
+
+    // A tablet and a phone held sideways: the pads give way, so the effect row stays on the screen, and the
+    // voice row sits right under the pads.
+    function test_layoutFitsTabletAndPhone_data() {
+        return [{ tag: "tablet", width: 1194, height: 834, padHeight: 104 },
+                { tag: "phone", width: 844, height: 390, padHeight: -1 }]
+    }
+    function test_layoutFitsTabletAndPhone(data) {
+        const frame = createTemporaryObject(sizedBoxComponent, testCase, { width: data.width, height: data.height })
+        const box = findChild(frame, "box")
+        waitForRendering(box)
+        const pad = child(box, "pad8")
+        const voiceRow = child(box, "voicePadRow")
+        const effectRow = child(box, "effectRow")
+        const padBottom = pad.mapToItem(box, 0, pad.height).y
+        const voiceTop = voiceRow.mapToItem(box, 0, 0).y
+        const effectBottom = effectRow.mapToItem(box, 0, effectRow.height).y
+        verify(pad.height <= 104, "pad height " + pad.height)
+        if (data.padHeight > 0)
+            compare(pad.height, data.padHeight)
+        verify(voiceTop - padBottom <= 10, "gap under the pads " + (voiceTop - padBottom))
+        verify(effectBottom <= data.height + 0.5, "effect row ends at " + effectBottom)
     }
 
     function test_delayButtonsSetTheEngineAndTheirOutlines() {
