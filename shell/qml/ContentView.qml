@@ -14,6 +14,13 @@ Item {
     // View name -> Component of that view ("GridView", "TempoView", ...); the slot that shows it hands it the
     // engine. A name without a view shows nothing.
     property var views: ({
+        "GridView": gridViewComponent,
+        "VaskBoltViewWithIos18": vaskBoltViewComponent,
+        "MenuRow": menuRowComponent,
+        "LeftColumn": leftColumnComponent,
+        "RightColumn": rightColumnComponent,
+        "GateView": gateViewComponent,
+        "MutesView": mutesViewComponent,
         "FxView": fxViewComponent,
         "BottomFxView": bottomFxViewComponent,
         "MixerView": mixerViewComponent,
@@ -24,10 +31,10 @@ Item {
         "GrooveListView": grooveListViewComponent,
         "LoopView": loopViewComponent,
         "SelectGrooveView": selectGrooveViewComponent,
-        "VaruzBoxView": varuzBoxViewComponent,
-        "VaskBoltViewWithIos18": vaskBoltViewComponent
+        "VaruzBoxView": varuzBoxViewComponent
     })
 
+    Component { id: gridViewComponent; GridView {} }
     Component { id: fxViewComponent; FxView {} }
     Component { id: bottomFxViewComponent; BottomFxView {} }
     Component { id: mixerViewComponent; MixerView {} }
@@ -40,12 +47,32 @@ Item {
     Component { id: loopViewComponent; LoopView {} }
     Component { id: varuzBoxViewComponent; VaruzBoxView {} }
     Component { id: vaskBoltViewComponent; VaskBoltViewWithIos18 {} }
+    Component { id: menuRowComponent; MenuRow {} }
+    Component { id: leftColumnComponent; LeftColumn {} }
+    Component { id: rightColumnComponent; RightColumn {} }
+    Component { id: gateViewComponent; GateView {} }
+    Component { id: mutesViewComponent; MutesView {} }
 
     readonly property string screenViewName: RootViewRules.screenView(root.conductor.screenType)
     readonly property string bottomViewName: RootViewRules.bottomView(root.conductor.bottomPanel)
     readonly property bool showsGridBackdrop: RootViewRules.showsGridBackdrop(root.conductor.screenType)
     readonly property bool rotateHintShown: viewState.hintVisible
+    // The next appearance of the rotate hint fades in over 1 s.
+    property bool hintFadesIn: false
     property alias displayRotateScreen: viewState.displayRotateScreen
+
+    function fadeIn(item: Item): void {
+        if (!item || Transaction.duration <= 0)
+            return
+        fade.target = item
+        fade.duration = Transaction.duration
+        fade.restart()
+    }
+
+    function bringRotateHintBack(): void {
+        root.hintFadesIn = true
+        root.displayRotateScreen = true
+    }
 
     function viewNamed(name) { return name.length > 0 ? (root.views[name] || null) : null }
 
@@ -95,10 +122,17 @@ Item {
             component: root.viewNamed("LeftColumn")
         }
         ViewSlot {
+            id: rightColumn
             conductor: root.conductor
             anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
             width: implicitWidth
             component: root.viewNamed("RightColumn")
+            // The tilt button brings the hint back inside a 1 s ease-in-out: it fades in as tilt control comes on.
+            onItemChanged: {
+                const column = rightColumn.item as RightColumn
+                if (column)
+                    column.rotateHintRequested.connect(root.bringRotateHintBack)
+            }
         }
     }
 
@@ -115,19 +149,38 @@ Item {
 
     // 6. The current screen.
     ViewSlot {
+        id: screenLayer
         objectName: "screenLayer"
         conductor: root.conductor
         anchors.fill: parent
         component: root.viewNamed(root.screenViewName)
+        onItemChanged: root.fadeIn(screenLayer.item)
     }
 
     // 7. The current bottom panel.
     ViewSlot {
+        id: bottomLayer
         objectName: "bottomLayer"
         conductor: root.conductor
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: implicitHeight
         component: root.viewNamed(root.bottomViewName)
+        // The mutes panel scales in by itself and out through the slot; the others fade.
+        onItemChanged: {
+            const scales = root.bottomViewName === "MutesView"
+            bottomLayer.itemScalesInAndOut = bottomLayer.item !== null && scales
+            if (!scales)
+                root.fadeIn(bottomLayer.item)
+        }
+    }
+
+    // A view that comes on screen inside an animated change fades in over that animation.
+    NumberAnimation {
+        id: fade
+        property: "opacity"
+        from: 0
+        to: 1
+        easing.type: Easing.InOutQuad
     }
 
     // 8. The rotate hint.
@@ -141,6 +194,20 @@ Item {
         anchors.fill: parent
         active: viewState.hintVisible
         sourceComponent: rotateHintComponent
+        onLoaded: {
+            if (root.hintFadesIn)
+                hintFade.restart()
+            root.hintFadesIn = false
+        }
+    }
+    NumberAnimation {
+        id: hintFade
+        target: rotateHint.item
+        property: "opacity"
+        from: 0
+        to: 1
+        duration: 1000
+        easing.type: Easing.InOutQuad
     }
     Binding {
         target: rotateHint.item

@@ -119,7 +119,8 @@ TestCase {
         shownChooser(root)
         conductor.activeChannelsSideChainArr = [true, false, true, false, false, true, false, true]
         data.close(root)
-        verify(!findChild(root, "bottomLayer").item)
+        const shown = findChild(root, "bottomLayer").item
+        verify(!shown || shown.objectName !== "selectGrooveView", "the chooser has left")
         // The view goes at the end of this turn of the event loop.
         tryCompare(testCase, "sideChainText", allFalse(7))
     }

@@ -15,16 +15,12 @@ Item {
 
     function hex(c) { return String(c).substring(1) }
 
-    Image {
-        readonly property int pad: Math.ceil(root.glowRadius * 1.5)
-        readonly property size shapeSize: Qt.size(Math.max(1, Math.round(root.width)), Math.max(1, Math.round(root.height)))
-        visible: root.glowColor.a > 0 && root.name.length > 0
-        anchors.centerIn: parent
-        width: shapeSize.width + 2 * pad
-        height: shapeSize.height + 2 * pad
-        source: visible ? "image://tessarune/iconglow/" + root.hex(root.glowColor) + "/" + root.glowRadius + "/"
-                          + shapeSize.width + "x" + shapeSize.height + "/" + root.name : ""
-        cache: true
+    Glow {
+        anchors.fill: parent
+        visible: root.name.length > 0
+        color: root.glowColor
+        symbol: root.name
+        glowRadius: root.glowRadius
     }
 
     Image {
