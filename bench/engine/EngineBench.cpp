@@ -1,4 +1,5 @@
-// What the whole graph costs the render thread per 128-frame block, in a typical and in a heavy performance.
+// What the whole graph costs the render thread per 128-frame block: in a typical and in a heavy performance, and
+// in an app that is open but not playing.
 
 #include "BenchEngine.h"
 
@@ -66,6 +67,20 @@ void renderBlocks(benchmark::State &state, NQAudioManager &e, BeforeBlock before
     state.counters["core_share"] =
         benchmark::Counter(audioSeconds, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
+// The app as it starts: transport off, nothing touched. Rendered after a few seconds, once the tails of
+// start-up have died, as it renders for hours between takes.
+void BM_Graph_Idle_Block128(benchmark::State &state)
+{
+    QuietConsole quiet;
+    QTemporaryDir documents;
+    NQAudioManager e(renderOptions(documents));
+    std::vector<float> buffer(2 * kBlock);
+    for (int i = 0; i < 5 * 48000 / kBlock; ++i)
+        e.engin().render_RT(buffer.data(), kBlock);
+    renderBlocks(state, e, [](long) {});
+}
+BENCHMARK(BM_Graph_Idle_Block128)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 // A groove playing, the first lead sound held, both reverbs on, the pads idle.
 void BM_Graph_TypicalPerformance_Block128(benchmark::State &state)

@@ -62,6 +62,20 @@ void AudioFilePlayer::takeFile_RT()
     m_current = next;
 }
 
+void AudioFilePlayer::mix_RT(const RenderContext &ctx, StereoBlock &out)
+{
+    out.clear(ctx.frames);
+    float *mono = m_mono.get();
+    std::fill_n(mono, ctx.frames, 0.0f);
+    m_tail.mix_RT(mono, out.left, out.right, ctx.frames);
+    m_main.mix_RT(mono, out.left, out.right, ctx.frames);
+    for (int i = 0; i < ctx.frames; ++i) {
+        out.left[i] += mono[i];
+        out.right[i] += mono[i];
+    }
+    applyGain_RT(volume, ctx, out);
+}
+
 void AudioFilePlayer::process_RT(const RenderContext &ctx, StereoBlock &out)
 {
     takeFile_RT();
@@ -76,17 +90,12 @@ void AudioFilePlayer::process_RT(const RenderContext &ctx, StereoBlock &out)
             m_main.begin(m_current, m_current->sampleRate / ctx.sampleRate, 1.0f, 0);
     }
 
-    out.clear(ctx.frames);
-    float *mono = m_mono.get();
-    std::fill_n(mono, ctx.frames, 0.0f);
-    m_tail.mix_RT(mono, out.left, out.right, ctx.frames);
-    m_main.mix_RT(mono, out.left, out.right, ctx.frames);
-    for (int i = 0; i < ctx.frames; ++i) {
-        out.left[i] += mono[i];
-        out.right[i] += mono[i];
+    if (!m_main.isActive() && !m_tail.isActive()) {
+        skipGain_RT(volume, ctx);
+        outputSilence_RT(ctx, out);
+    } else {
+        mix_RT(ctx, out);
     }
-    applyGain_RT(volume, ctx, out);
-
     if (m_retiring && m_tail.sample != m_retiring && m_main.sample != m_retiring) {
         m_exchange.giveBack_RT(m_retiring);
         m_retiring = nullptr;

@@ -57,6 +57,8 @@ private:
     enum class Command { Play, Stop };
 
     void takeFile_RT();
+    // The playing voices into out, at the volume.
+    void mix_RT(const RenderContext &ctx, StereoBlock &out);
 
     BoundedQueue<Command> m_commands;
     SampleExchange m_exchange;

@@ -21,6 +21,26 @@ void DeviceSupervisor::setFactory(DeviceFactory factory)
     m_factory = std::move(factory);
 }
 
+void DeviceSupervisor::setLog(DeviceLog log)
+{
+    std::lock_guard lock(m_mutex);
+    m_log = std::move(log);
+}
+
+void DeviceSupervisor::setBackoff(ReopenBackoff backoff)
+{
+    std::lock_guard lock(m_mutex);
+    m_backoff = backoff;
+}
+
+void DeviceSupervisor::log(const std::string &line) const
+{
+    if (m_log)
+        m_log(line);
+    else
+        std::fprintf(stderr, "%s\n", line.c_str());
+}
+
 std::unique_ptr<AudioDevice> DeviceSupervisor::openPreferred(std::string &error)
 {
     std::unique_ptr<AudioDevice> device = m_factory ? m_factory() : nullptr;
@@ -48,6 +68,7 @@ bool DeviceSupervisor::start(const DeviceSettings &settings, std::string &error)
     std::lock_guard lock(m_mutex);
     m_settings = settings;
     m_stopping = false;
+    m_backoff.reset();
     bool opened = false;
     if (auto device = openPreferred(error)) {
         m_device = std::move(device);
@@ -55,7 +76,7 @@ bool DeviceSupervisor::start(const DeviceSettings &settings, std::string &error)
         m_onStandIn.store(false);
         opened = true;
     } else {
-        std::fprintf(stderr, "Audio device could not open: %s; keeping time without sound\n", error.c_str());
+        log("Audio device could not open: " + error + "; keeping time without sound");
         useStandIn();
     }
     m_running.store(true);
@@ -85,24 +106,26 @@ void DeviceSupervisor::stop()
 void DeviceSupervisor::watch()
 {
     using Clock = std::chrono::steady_clock;
-    auto nextTry = Clock::now();
     std::unique_lock lock(m_mutex);
+    auto nextTry = Clock::now() + m_backoff.afterFailure(); // start already tried once
     while (!m_stopping) {
-        m_wake.wait_for(lock, kWatchInterval, [this] { return m_stopping; });
-        if (m_stopping)
-            break;
         if (!m_onStandIn.load()) {
+            m_wake.wait_for(lock, kWatchInterval, [this] { return m_stopping; });
+            if (m_stopping)
+                break;
             if (m_device && m_device->isLost()) {
-                std::fprintf(stderr, "Audio device lost: %s; reopening the default device\n", m_device->name().c_str());
+                log("Audio device lost: " + m_device->name() + "; reopening the default device");
                 m_device->close();
                 m_device.reset();
                 useStandIn();
+                m_backoff.reset();
                 nextTry = Clock::now(); // at once: a restarted sound server is often back already
             }
             continue;
         }
-        if (Clock::now() < nextTry)
-            continue;
+        // On the stand-in nothing needs watching: sleep until the next try.
+        if (m_wake.wait_until(lock, nextTry, [this] { return m_stopping; }))
+            break;
         std::string error;
         if (auto device = openPreferred(error)) {
             // Opened paused, so only one device ever renders: the stand-in stops, then the new one starts.
@@ -110,9 +133,10 @@ void DeviceSupervisor::watch()
             m_device = std::move(device);
             m_device->start();
             m_onStandIn.store(false);
-            std::fprintf(stderr, "Audio device reopened: %s\n", m_device->name().c_str());
+            m_backoff.reset();
+            log("Audio device reopened: " + m_device->name());
         } else {
-            nextTry = Clock::now() + kRetryInterval;
+            nextTry = Clock::now() + m_backoff.afterFailure();
         }
     }
 }

@@ -1,13 +1,17 @@
 #pragma once
 // Keeps the engine rendering for the whole run: it opens the preferred device and, while that cannot open
 // or after it was lost, renders on a NullAudioDevice (so the engine's clock keeps real time) and tries to
-// open the preferred device again every kRetryInterval with the same settings.
+// open the preferred device again with the same settings, on a ReopenBackoff schedule.
 //
-// Threads: start and stop from the main thread; a watch thread of its own does the reopening. Nothing here
-// runs on the render thread.
+// An outage logs one line when it starts (the device could not open, or was lost) and one when the device is
+// back; the failed tries between stay quiet, however long the outage lasts.
+//
+// Threads: setFactory, setLog, setBackoff, start and stop from the main thread; a watch thread of its own
+// does the reopening and, once started, calls the log function. Nothing here runs on the render thread.
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/NullAudioDevice.h"
+#include "platform/audio/ReopenBackoff.h"
 
 #include <atomic>
 #include <chrono>
@@ -20,12 +24,13 @@
 namespace tessarune::audio {
 
 using DeviceFactory = std::function<std::unique_ptr<AudioDevice>()>;
+using DeviceLog = std::function<void(const std::string &line)>;
 
 class DeviceSupervisor
 {
 public:
+    // How often a playing device is checked for loss.
     static constexpr std::chrono::milliseconds kWatchInterval{20};
-    static constexpr std::chrono::milliseconds kRetryInterval{250};
 
     DeviceSupervisor(RenderFunction render, void *context);
     ~DeviceSupervisor();
@@ -34,6 +39,9 @@ public:
 
     // Main thread, while stopped.
     void setFactory(DeviceFactory factory);
+    // Where the outage lines go; standard error by default.
+    void setLog(DeviceLog log);
+    void setBackoff(ReopenBackoff backoff);
     // True when the preferred device opened; otherwise false with its reason, and the stand-in runs.
     bool start(const DeviceSettings &settings, std::string &error);
     void stop();
@@ -45,11 +53,14 @@ public:
 private:
     std::unique_ptr<AudioDevice> openPreferred(std::string &error);
     void useStandIn();
+    void log(const std::string &line) const;
     void watch();
 
     const RenderFunction m_render;
     void *const m_context;
     DeviceFactory m_factory;
+    DeviceLog m_log;
+    ReopenBackoff m_backoff;
     DeviceSettings m_settings;
 
     std::mutex m_mutex; // control threads only, never the render thread

@@ -18,6 +18,12 @@ void applyGain_RT(Parameter &level, const RenderContext &ctx, StereoBlock &out)
     }
 }
 
+void skipGain_RT(Parameter &level, const RenderContext &ctx)
+{
+    level.beginBlock_RT(ctx.sampleRate);
+    level.advanceBlock_RT(ctx.frames);
+}
+
 Mixer::Mixer(std::vector<std::shared_ptr<Node>> inputs, float initialVolume)
     : Node(NodeKind::Mixer)
     , volume(initialVolume, 0.0f, 8.0f)
@@ -29,6 +35,10 @@ Mixer::Mixer(std::vector<std::shared_ptr<Node>> inputs, float initialVolume)
 void Mixer::process_RT(const RenderContext &ctx, StereoBlock &out)
 {
     sumInputs_RT(ctx, out);
+    if (isSilent_RT()) {
+        skipGain_RT(volume, ctx);
+        return;
+    }
     applyGain_RT(volume, ctx, out);
 }
 
@@ -42,10 +52,16 @@ Fader::Fader(std::shared_ptr<Node> input, float initialGain)
 void Fader::process_RT(const RenderContext &ctx, StereoBlock &out)
 {
     if (inputs().empty()) {
-        out.clear(ctx.frames);
+        outputSilence_RT(ctx, out);
         return;
     }
-    out.copyFrom(input_RT(0, ctx), ctx.frames);
+    const StereoBlock &in = input_RT(0, ctx);
+    if (inputIsSilent_RT(0)) {
+        skipGain_RT(gain, ctx);
+        outputSilence_RT(ctx, out);
+        return;
+    }
+    out.copyFrom(in, ctx.frames);
     applyGain_RT(gain, ctx, out);
 }
 

@@ -29,5 +29,7 @@ protected:
 
 // Multiplies out by a parameter's per-frame value (ramped), shared by level-type nodes.
 void applyGain_RT(Parameter &level, const RenderContext &ctx, StereoBlock &out);
+// Moves the level on across a block of silence, so a ramp takes as long as when it is heard.
+void skipGain_RT(Parameter &level, const RenderContext &ctx);
 
 } // namespace tessarune::audio

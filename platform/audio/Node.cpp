@@ -30,17 +30,41 @@ const StereoBlock &Node::input_RT(std::size_t index, const RenderContext &ctx)
 
 void Node::sumInputs_RT(const RenderContext &ctx, StereoBlock &out)
 {
-    out.clear(ctx.frames);
-    for (auto &input : m_inputs)
-        out.addFrom(input->pull_RT(ctx), ctx.frames);
+    bool any = false;
+    for (auto &input : m_inputs) {
+        const StereoBlock &block = input->pull_RT(ctx);
+        if (input->isSilent_RT())
+            continue;
+        if (any)
+            out.addFrom(block, ctx.frames);
+        else
+            out.copyFrom(block, ctx.frames);
+        any = true;
+    }
+    if (!any)
+        outputSilence_RT(ctx, out);
+}
+
+void Node::outputSilence_RT(const RenderContext &ctx, StereoBlock &out)
+{
+    // A node at rest outputs silence block after block: its own output needs clearing only once.
+    if (&out != m_output.get()) {
+        out.clear(ctx.frames);
+    } else if (m_zeroFrames < ctx.frames) {
+        out.clear(ctx.frames);
+        m_zeroFrames = ctx.frames;
+    }
+    m_silent = true;
 }
 
 void Node::renderBypassed_RT(const RenderContext &ctx, StereoBlock &out)
 {
-    if (m_kind == NodeKind::Effect && !m_inputs.empty())
+    if (m_kind == NodeKind::Effect && !m_inputs.empty()) {
         out.copyFrom(input_RT(0, ctx), ctx.frames);
-    else
-        out.clear(ctx.frames);
+        m_silent = inputIsSilent_RT(0);
+    } else {
+        outputSilence_RT(ctx, out);
+    }
 }
 
 const StereoBlock &Node::pull_RT(const RenderContext &ctx)
@@ -54,6 +78,9 @@ const StereoBlock &Node::pull_RT(const RenderContext &ctx)
     if (firstRender)
         m_wasBypassed = bypassed; // nothing was heard yet, so there is nothing to fade from
     StereoBlock &out = *m_output;
+    if (!m_silent)
+        m_zeroFrames = 0; // the last block may have written anything
+    m_silent = false;
     if (bypassed == m_wasBypassed) {
         if (bypassed)
             renderBypassed_RT(ctx, out);
@@ -79,6 +106,7 @@ const StereoBlock &Node::pull_RT(const RenderContext &ctx)
         }
     }
     m_wasBypassed = bypassed;
+    m_silent = false; // two paths met: not worth finding out
     return out;
 }
 

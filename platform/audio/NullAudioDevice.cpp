@@ -1,6 +1,8 @@
 #include "platform/audio/NullAudioDevice.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 namespace tessarune::audio {
 
@@ -41,11 +43,17 @@ void NullAudioDevice::close()
 void NullAudioDevice::run()
 {
     using Clock = std::chrono::steady_clock;
+    // Nobody hears this device, so it wakes only every few buffers and renders them back to back: time still
+    // advances buffer by buffer, late by less than a display frame, at a fraction of the wake-ups.
+    constexpr double kWakeEvery = 0.01; // seconds
+    const double bufferSeconds = m_settings.bufferFrames / m_settings.sampleRate;
+    const int perWake = std::max(1, static_cast<int>(std::ceil(kWakeEvery / bufferSeconds - 1e-9)));
     const auto period = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(m_settings.bufferFrames / m_settings.sampleRate));
+        std::chrono::duration<double>(perWake * bufferSeconds));
     auto next = Clock::now();
     while (m_running.load(std::memory_order_relaxed)) {
-        m_render(m_context, m_buffer.data(), m_settings.bufferFrames);
+        for (int i = 0; i < perWake; ++i)
+            m_render(m_context, m_buffer.data(), m_settings.bufferFrames);
         next += period;
         const auto now = Clock::now();
         if (now - next > std::chrono::seconds(1))

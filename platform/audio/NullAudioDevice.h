@@ -1,6 +1,7 @@
 #pragma once
-// A device without hardware: a thread that renders one buffer every buffer's duration, so the engine's clock
-// (and the sequencer in the graph) keeps real time while there is no sound card. The sound is dropped.
+// A device without hardware: a thread that renders buffers at the pace of their duration, a few per wake-up,
+// so the engine's clock (and the sequencer in the graph) keeps real time while there is no sound card. The
+// sound is dropped.
 
 #include "platform/audio/AudioDevice.h"
 

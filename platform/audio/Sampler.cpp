@@ -39,6 +39,7 @@ bool Sampler::load(std::shared_ptr<const SampleData> sample)
     if (!m_exchange.post(std::move(sample)))
         return false;
     m_hasSample.store(true, std::memory_order_relaxed);
+    m_mail.store(true, std::memory_order_release);
     return true;
 }
 
@@ -48,7 +49,10 @@ bool Sampler::noteOn(int note, int velocity, std::int64_t atSampleTime)
     command.note = static_cast<std::int16_t>(std::clamp(note, 0, 255));
     command.velocity = static_cast<std::int16_t>(std::clamp(velocity, 0, 255));
     command.at = atSampleTime;
-    return m_commands.tryPush(command);
+    if (!m_commands.tryPush(command))
+        return false;
+    m_mail.store(true, std::memory_order_release);
+    return true;
 }
 
 void Sampler::takeSample_RT()
@@ -110,11 +114,15 @@ void Sampler::startNote_RT(const Command &command, const RenderContext &ctx)
     const double rate = pitchRatio(command.note) * m_current->sampleRate / ctx.sampleRate;
     chosen->main.begin(m_current, rate, velocityGain(command.velocity), offset);
     chosen->serial = ++m_serial;
+    m_sounding = true;
 }
 
 void Sampler::process_RT(const RenderContext &ctx, StereoBlock &out)
 {
-    takeSample_RT();
+    // The queues are read only when something was posted: an idle sampler touches one flag per block.
+    const bool mail = m_mail.load(std::memory_order_relaxed) && m_mail.exchange(false, std::memory_order_acquire);
+    if (mail)
+        takeSample_RT();
 
     const std::int64_t blockEnd = ctx.sampleTime + ctx.frames;
     for (int i = 0; i < m_pendingCount;) {
@@ -126,19 +134,26 @@ void Sampler::process_RT(const RenderContext &ctx, StereoBlock &out)
         }
     }
     Command command;
-    while (m_commands.tryPop(command)) {
+    while (mail && m_commands.tryPop(command)) {
         if (command.at >= blockEnd && m_pendingCount < kPendingCapacity)
             m_pending[m_pendingCount++] = command;
         else
             startNote_RT(command, ctx); // due now, or no room to wait: sound it at once
     }
 
+    if (!m_sounding) {
+        outputSilence_RT(ctx, out);
+        retireUnused_RT();
+        return;
+    }
     out.clear(ctx.frames);
     float *mono = m_mono.get();
     std::fill_n(mono, ctx.frames, 0.0f);
+    m_sounding = false;
     for (Voice &voice : m_voices) {
         voice.tail.mix_RT(mono, out.left, out.right, ctx.frames);
         voice.main.mix_RT(mono, out.left, out.right, ctx.frames);
+        m_sounding = m_sounding || voice.main.isActive() || voice.tail.isActive();
     }
     for (int i = 0; i < ctx.frames; ++i) {
         out.left[i] += mono[i];

@@ -75,13 +75,15 @@ private:
     SampleExchange m_exchange;
     std::atomic<bool> m_hasSample{false};
     std::atomic<double> m_sampleRate{48000.0};
+    std::atomic<bool> m_mail{false}; // a command or a sound was posted since the render thread last looked
 
-    // Render-thread state.
+    // Render-thread state; what an idle block reads comes first, together.
+    bool m_sounding = false; // some voice was left playing after the last block
+    int m_pendingCount = 0;
     const SampleData *m_current = nullptr;
     std::array<const SampleData *, SampleExchange::kCapacity> m_retiring{};
     std::array<Voice, kVoiceCount> m_voices;
     std::array<Command, kPendingCapacity> m_pending;
-    int m_pendingCount = 0;
     std::uint64_t m_serial = 0;
     std::unique_ptr<float[]> m_mono;
 };

@@ -1,5 +1,7 @@
 #include "platform/audio/SdlAudioDevice.h"
 
+#include "platform/audio/SoundLibraryMessages.h"
+
 #include <SDL.h>
 
 namespace tessarune::audio {
@@ -27,6 +29,7 @@ bool SdlAudioDevice::open(const DeviceSettings &settings, RenderFunction render,
         error = "invalid audio settings";
         return false;
     }
+    quietSoundLibraryMessages(); // a failed open is reported once, by whoever asked for it
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return false;

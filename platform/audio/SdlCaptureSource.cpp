@@ -1,5 +1,7 @@
 #include "platform/audio/SdlCaptureSource.h"
 
+#include "platform/audio/SoundLibraryMessages.h"
+
 #include <SDL.h>
 
 namespace tessarune::audio {
@@ -22,6 +24,7 @@ bool SdlCaptureSource::open(int preferredRate, CaptureSink sink, void *context, 
         error = "invalid microphone settings";
         return false;
     }
+    quietSoundLibraryMessages(); // a failed open is reported once, by whoever asked for it
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return false;

@@ -17,6 +17,7 @@ CallbackInstrument::~CallbackInstrument()
 {
     if (m_thread.joinable()) {
         m_thread.request_stop();
+        wakeDelivery();
         m_thread.join();
     }
 }
@@ -31,14 +32,28 @@ void CallbackInstrument::setTrack(std::shared_ptr<SequencerTrack> track)
 
 void CallbackInstrument::process_RT(const audio::RenderContext &ctx, audio::StereoBlock &out)
 {
-    out.clear(ctx.frames);
-    if (SequencerTrack *track = m_renderTrack.load(std::memory_order_acquire))
-        track->advance_RT(ctx, *this);
+    outputSilence_RT(ctx, out);
+    SequencerTrack *track = m_renderTrack.load(std::memory_order_acquire);
+    if (!track)
+        return;
+    m_queuedThisBlock = false;
+    track->advance_RT(ctx, *this);
+    if (m_queuedThisBlock && m_delivery == Delivery::BackgroundThread)
+        wakeDelivery();
 }
 
 bool CallbackInstrument::push_RT(const SequenceEvent &event)
 {
-    return m_queue.push(event);
+    const bool queued = m_queue.push(event);
+    m_queuedThisBlock = m_queuedThisBlock || queued;
+    return queued;
+}
+
+void CallbackInstrument::wakeDelivery()
+{
+    // Only the first post since the thread last looked needs the futex wake; later ones find it already due.
+    if (m_pending.exchange(1, std::memory_order_release) == 0)
+        m_pending.notify_one();
 }
 
 std::size_t CallbackInstrument::deliverQueued()
@@ -61,8 +76,12 @@ std::size_t CallbackInstrument::deliverPending()
 void CallbackInstrument::deliveryLoop(const std::stop_token &stop)
 {
     while (!stop.stop_requested()) {
-        if (deliverQueued() == 0)
-            std::this_thread::sleep_for(kPollInterval);
+        m_pending.wait(0, std::memory_order_acquire);
+        // Cleared before draining, as a read of the render thread's post so its events are visible here; events
+        // queued from here on post again, so none waits for a later block.
+        m_pending.exchange(0, std::memory_order_acquire);
+        m_wakes.fetch_add(1, std::memory_order_relaxed);
+        deliverQueued();
     }
 }
 

@@ -5,8 +5,9 @@
 // The node must be in the graph (reachable from the engine's output) for the track to move: each render cycle it
 // advances the track over the block, outputs silence, and queues the block's events, stamped with their engine
 // sample time, in a fixed-capacity lock-free FIFO. The events reach the callback in order:
-// - Delivery::BackgroundThread: one thread of the instrument's own drains the FIFO (it polls every
-//   kPollInterval, so the render thread never signals or wakes anyone).
+// - Delivery::BackgroundThread: one thread of the instrument's own drains the FIFO. It sleeps until a block
+//   queued events: that block's render posts a wake (an atomic store and a futex wake, which neither blocks nor
+//   allocates), so an idle sequencer costs no wake-ups at all.
 // - Delivery::Inline: nothing runs by itself; deliverPending() hands over whatever the renders so far queued.
 //   Tests call it right after rendering a block, so delivery is deterministic to the sample.
 // A consumer that must act on the exact sample (a sampler) schedules at sampleTime + a fixed latency of at least
@@ -24,7 +25,7 @@
 #include "platform/sequencer/SpscFifo.h"
 
 #include <atomic>
-#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -39,7 +40,6 @@ public:
     enum class Delivery { BackgroundThread, Inline };
 
     static constexpr std::size_t kDefaultQueueCapacity = 4096;
-    static constexpr std::chrono::milliseconds kPollInterval{1};
 
     explicit CallbackInstrument(Callback callback, Delivery delivery = Delivery::BackgroundThread,
                                 std::size_t queueCapacity = kDefaultQueueCapacity);
@@ -52,6 +52,10 @@ public:
     // Inline delivery: calls the callback for every queued event, in order; returns how many. 0 otherwise.
     std::size_t deliverPending();
 
+    // Any thread: how many times the delivery thread has woken to drain the queue (at most once per block that
+    // queued events).
+    std::uint64_t deliveryWakes() const { return m_wakes.load(std::memory_order_relaxed); }
+
 protected:
     void process_RT(const audio::RenderContext &ctx, audio::StereoBlock &out) override;
 
@@ -59,6 +63,7 @@ private:
     bool push_RT(const SequenceEvent &event) override;
     std::size_t deliverQueued();
     void deliveryLoop(const std::stop_token &stop);
+    void wakeDelivery();
 
     const Callback m_callback;
     const Delivery m_delivery;
@@ -66,6 +71,9 @@ private:
     std::shared_ptr<SequencerTrack> m_track;                  // main thread
     std::vector<std::shared_ptr<SequencerTrack>> m_oldTracks; // kept alive for a render in flight
     std::atomic<SequencerTrack *> m_renderTrack{nullptr};
+    bool m_queuedThisBlock = false;         // render thread
+    std::atomic<std::uint32_t> m_pending{0}; // 1 once the render thread queued events the thread has not seen
+    std::atomic<std::uint64_t> m_wakes{0};
     std::jthread m_thread; // last: it stops before anything it uses goes
 };
 

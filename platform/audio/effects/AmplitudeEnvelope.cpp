@@ -57,7 +57,6 @@ void AmplitudeEnvelope::process_RT(const RenderContext &ctx, StereoBlock &out)
         out.clear(frames);
         return;
     }
-    const StereoBlock &in = input_RT(0, ctx);
     const double rate = ctx.sampleRate;
     attack.beginBlock_RT(rate);
     decay.beginBlock_RT(rate);
@@ -91,6 +90,14 @@ void AmplitudeEnvelope::process_RT(const RenderContext &ctx, StereoBlock &out)
         m_curveFramesLeft = std::max<std::int64_t>(
             1, std::llround(std::log(m_releaseEnd / m_level) / std::log(m_curveFactor)));
     }
+    if (m_stage == Stage::Idle) {
+        // At rest nothing of the input is heard, so it is not rendered at all: the chain above pauses and
+        // goes on from where it stood at the next note.
+        sustain.advanceBlock_RT(frames);
+        outputSilence_RT(ctx, out);
+        return;
+    }
+    const StereoBlock &in = input_RT(0, ctx);
     m_attackStep = static_cast<float>(1.0 / static_cast<double>(stageFrames(attackNow, rate)));
     if (m_stage == Stage::Decay)
         m_curveTarget = sustain.current_RT();

@@ -13,6 +13,10 @@
 // Gate: noteOn() opens it, noteOff() closes it; both may be called from any thread (atomics, no lock). The
 // render thread reads the gate once per block. A note-on while sounding restarts the attack from the present
 // level, so a retrigger never jumps. Made with the gate closed (silent). stop() = bypass.
+//
+// At rest (released to silence, no note-on waiting) the block is silent and the input is not pulled: the nodes
+// that only feed the envelope pause (oscillator phases, filter states, parameter glides) and go on from where
+// they stood when the next note opens it.
 
 #include "platform/audio/Node.h"
 #include "platform/audio/Parameter.h"

@@ -1,6 +1,7 @@
 #include "platform/audio/effects/Delay.h"
 
 #include "platform/audio/effects/EffectMath.h"
+#include "platform/audio/effects/SilenceFloor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,7 +50,16 @@ void Delay::reset_RT()
         std::fill(line.begin(), line.end(), 0.0f);
     m_lowPass[0] = m_lowPass[1] = 0.0f;
     m_write = 0;
+    m_quietFrames = m_mask + 1;
     m_lineInput = 0.0f;
+}
+
+void Delay::noteWrites_RT(int frames)
+{
+    const auto n = static_cast<std::size_t>(frames);
+    const float written = std::max(ringPeak(m_line[0].data(), m_mask, m_write - n, n),
+                                   ringPeak(m_line[1].data(), m_mask, m_write - n, n));
+    m_quietFrames = written < kSilenceFloor ? std::min(m_quietFrames + n, m_mask + 1) : 0;
 }
 
 void Delay::process_RT(const RenderContext &ctx, StereoBlock &out)
@@ -79,11 +89,19 @@ void Delay::process_RT(const RenderContext &ctx, StereoBlock &out)
     mix.value *= 0.01f, mix.step *= 0.01f;
     const float lpHz = std::min(lowPassCutoff.advanceBlock_RT(frames), static_cast<float>(kMaxLowPassFraction * rate));
     const float lp = onePoleCoefficient(lpHz, rate);
+    if (inputIsSilent_RT(0) && m_quietFrames > m_mask) {
+        // Every repeat the line holds is under the floor, and nothing comes in.
+        m_fadeLeft = std::max(0, m_fadeLeft - frames);
+        m_lineInput = std::min(1.0f, m_lineInput + static_cast<float>(frames) / static_cast<float>(m_fadeFrames));
+        outputSilence_RT(ctx, out);
+        return;
+    }
 
     if (m_fadeLeft == 0 && m_tap >= frames)
         processHeld_RT(in, out, frames, fb, mix, lp);
     else
         processFrames_RT(in, out, frames, fb, mix, lp);
+    noteWrites_RT(frames);
 
     if (!std::isfinite(m_lowPass[0] + m_lowPass[1]) || !isFinite_RT(out, frames)) {
         reset_RT();

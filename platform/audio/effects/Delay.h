@@ -10,6 +10,8 @@
 //   lowPassCutoff  Hz, 10..20000, default 15000: one-pole low-pass on what goes round again, so repeats darken.
 // What is written into the line passes a soft limiter (linear up to 1, never above 2), so even 100 %
 // feedback with a loud input stays bounded.
+// Silence: once the input is silent and the whole line holds nothing above -120 dBFS, the block is silent and
+// the line is left as it is until input comes again.
 //
 // Threads: construct, addInput, prepare (allocates the 4 s line) on the main thread; parameters and
 // start/stop (stop = bypass) from any thread; process_RT on the render thread.
@@ -49,6 +51,8 @@ private:
     // Any block, frame by frame: tap fades and taps shorter than the block.
     void processFrames_RT(const StereoBlock &in, StereoBlock &out, int frames, BlockRamp fb, BlockRamp mix,
                           float lp);
+    // After a block: counts how long what went into the line stayed under the floor.
+    void noteWrites_RT(int frames);
 
     double m_sampleRate = 48000.0;
     std::vector<float> m_line[2];
@@ -59,6 +63,7 @@ private:
     int m_fadeFrom = 0;  // delay being faded from
     int m_fadeLeft = 0;  // frames left in the fade
     int m_fadeFrames = 1;
+    std::size_t m_quietFrames = 0; // frames written in a row under the floor, up to the line's length
     float m_lineInput = 1.0f; // gain of the input into the line, rising from 0 after a reset
     std::unique_ptr<StereoBlock> m_taps; // what the line gives back this block
     std::unique_ptr<StereoBlock> m_back; // the low-passed repeat going round again

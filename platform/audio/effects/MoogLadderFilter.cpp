@@ -1,6 +1,7 @@
 #include "platform/audio/effects/MoogLadderFilter.h"
 
 #include "platform/audio/effects/EffectMath.h"
+#include "platform/audio/effects/SilenceFloor.h"
 #include "platform/audio/Lanes.h"
 
 #include <algorithm>
@@ -17,6 +18,8 @@ namespace {
 constexpr float kFeedbackPerResonance = 4.2f; // the loop oscillates from k = 4, resonance ~0.95
 constexpr float kMinCutoff = 20.0f;
 constexpr float kMaxCutoffFraction = 0.45f; // of the sample rate
+constexpr float kSelfOscillation = 4.0f;      // loop feedback from which the ladder rings on by itself
+constexpr float kRestLevel = kSilenceFloor / 16.0f; // stage states under this, fed silence, stay inaudible
 
 inline Lanes inverseSqrt(Lanes a)
 {
@@ -60,6 +63,28 @@ void MoogLadderFilter::reset_RT()
         stage[0] = stage[1] = 0.0f;
 }
 
+bool MoogLadderFilter::settle_RT(float kEnd)
+{
+    // Fed zeros, the stages fall to the smallest floats and then keep trading a few of them forever, so
+    // "at rest" is under the floor with margin, and only below the feedback that would oscillate by itself
+    // (which grows a tone out of any remnant).
+    if (std::max(m_k, kEnd) >= kSelfOscillation)
+        return isAtRest_RT();
+    for (const auto &stage : m_state)
+        if (std::fabs(stage[0]) >= kRestLevel || std::fabs(stage[1]) >= kRestLevel)
+            return false;
+    reset_RT();
+    return true;
+}
+
+bool MoogLadderFilter::isAtRest_RT() const
+{
+    for (const auto &stage : m_state)
+        if (stage[0] != 0.0f || stage[1] != 0.0f)
+            return false;
+    return true;
+}
+
 float MoogLadderFilter::warpedGain(float hz) const
 {
     const double top = kMaxCutoffFraction * m_sampleRate;
@@ -84,6 +109,13 @@ void MoogLadderFilter::process_RT(const RenderContext &ctx, StereoBlock &out)
         m_g = gEnd;
         m_k = kEnd;
         m_haveCoefficients = true;
+    }
+    if (inputIsSilent_RT(0) && settle_RT(kEnd)) {
+        // Silence into a ladder at rest stays silence, at any setting: nothing to compute.
+        m_g = gEnd;
+        m_k = kEnd;
+        outputSilence_RT(ctx, out);
+        return;
     }
     const float gStep = (gEnd - m_g) / static_cast<float>(frames);
     const float kStep = (kEnd - m_k) / static_cast<float>(frames);

@@ -13,6 +13,8 @@
 // Threads: construct, addInput and prepare on the main thread; parameters and start/stop (stop = bypass)
 // from any thread; process_RT on the render thread. Coefficients move linearly across each block, so a
 // cutoff moved every block (an LFO, the tilt) never clicks.
+// Silence: fed silence with its stages at rest (under -144 dBFS, and not resonating on by itself), the block
+// is silent and nothing is computed.
 
 #include "platform/audio/Node.h"
 #include "platform/audio/Parameter.h"
@@ -39,6 +41,9 @@ protected:
 private:
     float warpedGain(float hz) const;
     void reset_RT() override;
+    // Fed silence: whether the ladder has come to rest (it is then cleared, so it stays exactly at rest).
+    bool settle_RT(float kEnd);
+    bool isAtRest_RT() const; // every stage exactly at zero
 
     double m_sampleRate = 48000.0;
     bool m_haveCoefficients = false;

@@ -1,6 +1,7 @@
 #include "platform/audio/effects/Reverb.h"
 
 #include "platform/audio/effects/EffectMath.h"
+#include "platform/audio/effects/SilenceFloor.h"
 
 #include <cmath>
 #include <cstdio>
@@ -12,6 +13,8 @@ namespace {
 
 constexpr float kWetLevel = 0.25f;
 constexpr double kEarlyFadeSeconds = 0.02;
+// While the output is under the floor, how often the whole room is read to see whether its tail has died.
+constexpr int kTailCheckBlocks = 16;
 
 } // namespace
 
@@ -95,11 +98,18 @@ void Reverb::process_RT(const RenderContext &ctx, StereoBlock &out)
             m_tanks[m_active].load_RT(*reverbRoom(m_activeRoom));
         }
         m_resting = true;
+        if (inputIsSilent_RT(0))
+            outputSilence_RT(ctx, out);
         return;
     }
     if (m_resting) {
         reset_RT();
         m_resting = false;
+    }
+    const bool inputSilent = inputIsSilent_RT(0);
+    if (inputSilent && m_tailDied && requested == m_activeRoom) {
+        outputSilence_RT(ctx, out);
+        return;
     }
 
     if (requested != m_activeRoom) {
@@ -166,6 +176,23 @@ void Reverb::process_RT(const RenderContext &ctx, StereoBlock &out)
         reset_RT();
         out.clear(frames);
     }
+    watchTail_RT(inputSilent, out, frames);
+}
+
+void Reverb::watchTail_RT(bool inputSilent, const StereoBlock &out, int frames)
+{
+    m_tailDied = false;
+    if (!inputSilent || m_otherRinging || m_feedFramesLeft > 0) {
+        m_blocksSinceTailCheck = 0;
+        return;
+    }
+    const auto n = static_cast<std::size_t>(frames);
+    if (++m_blocksSinceTailCheck < kTailCheckBlocks || std::max(peak(out.left, n), peak(out.right, n)) >= kSilenceFloor)
+        return;
+    m_blocksSinceTailCheck = 0;
+    // The output sums the eight lines at a quarter each: under half the floor in the room keeps it under the
+    // floor.
+    m_tailDied = m_tanks[m_active].heldPeak_RT() < 0.5f * kSilenceFloor;
 }
 
 } // namespace tessarune::audio::effects

@@ -7,6 +7,8 @@
 // the room's number; loading the room already playing changes nothing. A new room takes the input at once
 // while the old one rings out on its own (fading out early only if yet another room is asked for), so a
 // load while sounding neither clicks nor cuts the tail; nothing is allocated after prepare.
+// Silence: once the input is silent and the room holds nothing that can reach -120 dBFS, the block is silent
+// and the room is not run until input comes again.
 //
 // Threads: construct, addInput, prepare (allocates two rooms' worth of lines for the largest room) on the
 // main thread; parameters, loadFactoryPreset and start/stop (stop = bypass) from any thread; process_RT on
@@ -43,6 +45,8 @@ protected:
 private:
     void reset_RT() override;
     void startFadingOther_RT();
+    // After a block: whether the tail has died under the floor, looked at now and then while the input is silent.
+    void watchTail_RT(bool inputSilent, const StereoBlock &out, int frames);
 
     std::atomic<int> m_requestedRoom{kDefaultReverbRoom};
 
@@ -60,6 +64,8 @@ private:
     std::int64_t m_feedFrames = 1;     // how long the input takes to move to a new room
     std::int64_t m_feedFramesLeft = 0;
     std::unique_ptr<StereoBlock> m_wet;
+    bool m_tailDied = false; // while the input stays silent
+    int m_blocksSinceTailCheck = 0;
 };
 
 } // namespace tessarune::audio::effects

@@ -1,5 +1,6 @@
 #include "platform/audio/effects/ReverbTank.h"
 #include "platform/audio/Lanes.h"
+#include "platform/audio/effects/SilenceFloor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -203,6 +204,21 @@ bool ReverbTank::isFinite_RT() const
     for (float v : m_lowPass)
         sum += v * 0.0f;
     return std::isfinite(sum);
+}
+
+float ReverbTank::heldPeak_RT() const
+{
+    float most = peak(m_lowPass, kLines);
+    for (int i = 0; i < kLines; ++i) {
+        const float *line = m_lines.data() + static_cast<std::size_t>(i) * m_lineSize;
+        most = std::max(most, ringPeak(line, m_lineMask, m_write - m_length[i] - 1, m_length[i] + 1));
+    }
+    for (int c = 0; c < 2; ++c) {
+        most = std::max(most, peak(m_preDelay[c].data(), m_preDelay[c].size()));
+        for (const auto &diffuser : m_diffuser[c])
+            most = std::max(most, peak(diffuser.data(), diffuser.size()));
+    }
+    return most;
 }
 
 void ReverbTank::process_RT(const float *inL, const float *inR, float *outL, float *outR, int frames, float feed,

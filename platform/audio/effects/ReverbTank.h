@@ -33,6 +33,9 @@ public:
                     float feedStep, float gain, float gainStep);
 
     bool isFinite_RT() const;
+    // The largest magnitude the room still holds anywhere it can sound from: what its output can grow from
+    // without new input. Reads every stretch in use (tens of thousands of samples): call it rarely.
+    float heldPeak_RT() const;
 
 private:
     // One chunk of at most m_chunkFrames; inputGain and gain move on to their values after it.

@@ -77,6 +77,7 @@ void TimePitch::prepare(double sampleRate)
                                                         std::make_shared<QuietLog>(), stretcherOptions(), 1.0, 1.0);
     m_stretcher->setMaxProcessSize(kMaxFeed);
     m_ring.allocate();
+    m_soundUntil = m_ring.end();
 
     // The stretcher may size buffers for the time ratios it meets; meet both limits here, not on the render thread.
     m_feed->clear(kMaxFeed);
@@ -119,6 +120,8 @@ void TimePitch::pullInput_RT(std::int64_t until, int smallestPull)
         } else {
             const StereoBlock &block = input_RT(0, own);
             m_ring.append_RT(block.left, block.right, frames);
+            if (!inputIsSilent_RT(0))
+                m_soundUntil = m_ring.end();
         }
         m_streamTime += frames;
     }
@@ -150,6 +153,12 @@ void TimePitch::renderBypassed_RT(const RenderContext &ctx, StereoBlock &out)
     m_priming = false;
     m_leaving = false;
     m_wetGain = 0.0f;
+}
+
+void TimePitch::markDrySilence_RT(const RenderContext &ctx, StereoBlock &out)
+{
+    if (m_dryStart >= m_soundUntil)
+        outputSilence_RT(ctx, out);
 }
 
 void TimePitch::applySettings_RT(const Settings &settings)
@@ -261,12 +270,14 @@ void TimePitch::process_RT(const RenderContext &ctx, StereoBlock &out)
     if (!m_stretcher) {
         m_streamTime = ctx.sampleTime;
         passDry_RT(ctx.cycle, out, frames);
+        markDrySilence_RT(ctx, out);
         return;
     }
     if (!m_active) {
         if (neutral) {
             m_streamTime = ctx.sampleTime + (m_ring.end() - m_dryPosition);
             passDry_RT(ctx.cycle, out, frames);
+            markDrySilence_RT(ctx, out);
             return;
         }
         startStretcher_RT(settingsFor(rate, cents), frames);

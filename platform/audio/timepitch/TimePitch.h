@@ -95,6 +95,8 @@ private:
 
     void pullInput_RT(std::int64_t until, int smallestPull);
     void passDry_RT(std::uint64_t cycle, StereoBlock &out, int frames);
+    // After passDry_RT in the neutral state: the block is silent when every frame it read came in silent.
+    void markDrySilence_RT(const RenderContext &ctx, StereoBlock &out);
     void startStretcher_RT(const Settings &settings, int frames);
     void primeStep_RT();
     void applySettings_RT(const Settings &settings);
@@ -121,6 +123,7 @@ private:
     std::uint64_t m_ownCycle = kOwnCycleBit;
     std::int64_t m_streamTime = 0; // the input's sample time at the ring's end
     std::int64_t m_dryPosition = 0;
+    std::int64_t m_soundUntil = 0; // ring frames from here on came from silent input blocks
     std::uint64_t m_dryCycle = ~std::uint64_t{0}; // cycle whose dry frames start at m_dryStart
     std::int64_t m_dryStart = 0;
     int m_framesToDrop = 0;

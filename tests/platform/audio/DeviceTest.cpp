@@ -1,4 +1,5 @@
 #include "platform/audio/AudioEngine.h"
+#include "platform/audio/DeviceSupervisor.h"
 #include "platform/audio/OfflineAudioDevice.h"
 #include "platform/audio/Sampler.h"
 #include "TestSounds.h"
@@ -7,6 +8,8 @@
 
 #include <chrono>
 #include <mutex>
+#include <string>
+#include <vector>
 #include <thread>
 
 namespace tessarune::audio {
@@ -163,6 +166,65 @@ TEST(AudioEngineDevices, ALostDeviceIsReopenedWithTheSameSettingsAndTheGraphKeep
     ASSERT_TRUE(renderOnCurrent(control, &block));
     EXPECT_FLOAT_EQ(block[0], 0.25f); // the same note, still sounding through the same graph
     engine.stop();
+}
+
+TEST(ReopenBackoff, WaitsHalfASecondThenDoublesUpToHalfAMinute)
+{
+    using std::chrono::milliseconds;
+    ReopenBackoff backoff;
+    std::vector<long> waits;
+    for (int i = 0; i < 9; ++i)
+        waits.push_back(static_cast<long>(backoff.afterFailure().count()));
+    EXPECT_EQ(waits, (std::vector<long>{500, 1000, 2000, 4000, 8000, 16000, 30000, 30000, 30000}));
+    backoff.reset();
+    EXPECT_EQ(backoff.afterFailure(), milliseconds(500)); // a new outage starts quick again
+}
+
+void renderNothing(void *, float *, int) {}
+
+// However many tries an outage takes, it logs one line when it starts and one when the device is back: a device
+// missing at start, then one lost while playing.
+TEST(DeviceSupervisor, AnOutageLogsTwoLinesHoweverManyTriesItTakes)
+{
+    for (const int failures : {1, 4, 12}) {
+        SCOPED_TRACE(::testing::Message() << failures << " failed opens");
+        FakeDeviceControl control;
+        control.failOpens = failures;
+        std::mutex linesMutex;
+        std::vector<std::string> lines;
+        auto linesNow = [&] {
+            std::lock_guard lock(linesMutex);
+            return lines;
+        };
+        DeviceSupervisor supervisor(&renderNothing, nullptr);
+        supervisor.setLog([&](const std::string &line) {
+            std::lock_guard lock(linesMutex);
+            lines.push_back(line);
+        });
+        supervisor.setBackoff(ReopenBackoff(1ms, 4ms));
+        supervisor.setFactory([&] { return std::make_unique<FakeDevice>(control); });
+
+        std::string error;
+        EXPECT_FALSE(supervisor.start(DeviceSettings{}, error));
+        ASSERT_TRUE(eventually([&] { return !supervisor.isOnStandIn(); }));
+        auto seen = linesNow();
+        ASSERT_EQ(seen.size(), 2u);
+        EXPECT_EQ(seen[0], "Audio device could not open: fake device refused; keeping time without sound");
+        EXPECT_EQ(seen[1], "Audio device reopened: fake");
+
+        {
+            std::lock_guard lock(control.mutex);
+            control.failOpens = failures;
+            control.current->lose();
+        }
+        ASSERT_TRUE(eventually([&] { return linesNow().size() >= 4 && !supervisor.isOnStandIn(); }));
+        supervisor.stop();
+        seen = linesNow();
+        ASSERT_EQ(seen.size(), 4u);
+        EXPECT_EQ(seen[2], "Audio device lost: fake; reopening the default device");
+        EXPECT_EQ(seen[3], "Audio device reopened: fake");
+        EXPECT_EQ(control.opens, 2);
+    }
 }
 
 } // namespace
