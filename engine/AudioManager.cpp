@@ -48,8 +48,11 @@ NQAudioManager::NQAudioManager(const EngineOptions &options, QObject *parent)
     Conductor::engineMade(this);
     if (m_options.resourcesDirectory.isEmpty())
         m_options.resourcesDirectory = tessarune::resourceDirectory();
+    // The recorder writes the voices where this engine reads them.
     if (m_options.documentsDirectory.isEmpty())
         m_options.documentsDirectory = RecordManager::shared().documentsDirectory();
+    else
+        RecordManager::shared().setDocumentsDirectory(m_options.documentsDirectory);
 
     // 1. The audio engine.
     m_engin = std::make_unique<tessarune::audio::AudioEngine>();

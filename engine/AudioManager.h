@@ -363,6 +363,10 @@ public:
     tessarune::GlobalQueue &queue() const { return *m_queue; }
     // Time, timers and the main queue of the engine and its views (EngineOptions::clock).
     tessarune::Clock &clock() const { return *m_clock; }
+    // The clock for work that may outlive a view and post back later (a microphone's answer).
+    std::shared_ptr<tessarune::Clock> sharedClock() const { return m_clock; }
+    // The folder of the user's voice recordings.
+    const QString &documentsDirectory() const { return m_options.documentsDirectory; }
     // --- end of motion and touch ---
 
     // Observer of rootNote.
@@ -551,6 +555,8 @@ private:
     void playHeadNoteOff(int note);
     // Main thread: loads a finished take into its player and marks it recorded.
     void takeRecording(int take);
+    // Main thread, at each bar: frees the takes the players no longer read.
+    void collectTakes();
 
     // Work for the main queue that does nothing once the engine is gone.
     void postToMain(std::function<void(NQAudioManager &)> work);

@@ -115,7 +115,10 @@ void NQAudioManager::runBarClock()
         }
     }
     printLine(QStringLiteral("🍄 BAR: %1").arg(m_barCount.load()));
-    postToMain([](NQAudioManager &engine) { engine.notePublished(); });
+    postToMain([](NQAudioManager &engine) {
+        engine.collectTakes();
+        engine.notePublished();
+    });
 }
 
 void NQAudioManager::endRecording(int take)
@@ -196,7 +199,17 @@ void NQAudioManager::discardRecording(int take)
     LoopTake &t = m_takes[std::size_t(take)];
     t.armed.store(false);
     t.recording.store(false);
+    player(take).volume.setValue(0.0f); // back to 1 when the engine finishes the take's next recording
     t.done.store(false);
-    player(take).stop();
+    // It never plays again: the next take, or none, replaces it.
+    player(take).unload();
     notePublished();
+}
+
+void NQAudioManager::collectTakes()
+{
+    // A replaced or thrown-away take is handed back by the render thread a block or two after the change;
+    // freeing it at the next bar keeps one take per player in memory.
+    m_player->collect();
+    m_player_2->collect();
 }

@@ -53,10 +53,22 @@ QString RecordManager::documentsDirectory() const
     return m_documents.isEmpty() ? defaultDocumentsDirectory() : m_documents;
 }
 
+RecordManager::~RecordManager()
+{
+    joinFinisher();
+}
+
+void RecordManager::joinFinisher()
+{
+    if (m_finisher.joinable())
+        m_finisher.join();
+}
+
 bool RecordManager::startRecording(int index)
 {
     if (m_audioRecorder)
         stopRecording();
+    joinFinisher();
     const QDir documents(documentsDirectory());
     if (!documents.mkpath(QStringLiteral("."))) {
         printLine(QStringLiteral("Could not make the voice folder: ") + documents.path());
@@ -79,21 +91,43 @@ bool RecordManager::startRecording(int index)
 
 bool RecordManager::stopRecording()
 {
+    joinFinisher();
     if (!m_audioRecorder)
         return false;
+    const auto recorder = std::move(m_audioRecorder);
+    return finishTake(*recorder, m_recordingPath, m_targetPath);
+}
+
+void RecordManager::stopRecording(std::function<void(bool)> finished)
+{
+    joinFinisher();
+    if (!m_audioRecorder) {
+        finished(false);
+        return;
+    }
+    m_audioRecorder->requestStop(); // the take ends at the tap, however long the rest takes
+    m_finisher = std::thread([recorder = std::shared_ptr<tessarune::audio::VoiceRecorder>(std::move(m_audioRecorder)),
+                              recordingPath = m_recordingPath, targetPath = m_targetPath,
+                              finished = std::move(finished)] {
+        finished(finishTake(*recorder, recordingPath, targetPath));
+    });
+}
+
+bool RecordManager::finishTake(tessarune::audio::VoiceRecorder &recorder, const QString &recordingPath,
+                               const QString &targetPath)
+{
     std::string error;
-    const bool finished = m_audioRecorder->stop(error);
-    m_audioRecorder.reset();
-    if (finished && tessarune::audio::readSoundFile(m_recordingPath.toStdString(), 12000.0, error,
-                                                                  tessarune::audio::kVoicePadSeconds)) {
+    const bool finished = recorder.finish(error);
+    if (finished && tessarune::audio::readSoundFile(recordingPath.toStdString(), 12000.0, error,
+                                                    tessarune::audio::kVoicePadSeconds)) {
         // Replace the pad's file only now that the new take is known to be good, in one step.
         std::error_code ec;
-        std::filesystem::rename(m_recordingPath.toStdString(), m_targetPath.toStdString(), ec);
+        std::filesystem::rename(recordingPath.toStdString(), targetPath.toStdString(), ec);
         if (!ec)
             return true;
         error = "could not move the recording into place: " + ec.message();
     }
     printLine(QString::fromStdString(error));
-    QFile::remove(m_recordingPath);
+    QFile::remove(recordingPath);
     return false;
 }

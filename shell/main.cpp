@@ -9,6 +9,7 @@
 #include "shell/LumarestApp.h"
 
 #include <QGuiApplication>
+#include <QMetaEnum>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QtQml/qqmlextensionplugin.h>
@@ -47,6 +48,13 @@ int main(int argc, char *argv[])
     // Debugging aid: start with tilt control on, to see the rotate hint without a motion sensor.
     if (qEnvironmentVariable("TESSARUNE_DEBUG_TILT") == u"1")
         conductor.setIsGyroOn(true);
+    // Debugging aid: start on one screen (TESSARUNE_DEBUG_SCREEN=box, loop, ...), to look at it on its own.
+    if (const QByteArray screen = qgetenv("TESSARUNE_DEBUG_SCREEN"); !screen.isEmpty()) {
+        bool known = false;
+        const int value = QMetaEnum::fromType<Navigation::ScreenType>().keyToValue(screen.constData(), &known);
+        if (known)
+            conductor.setScreenType(Navigation::ScreenType(value));
+    }
 
     QQmlApplicationEngine qml;
     shell::prepareQmlEngine(qml, &grooveStore.mainContext());

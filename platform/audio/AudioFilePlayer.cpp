@@ -29,6 +29,12 @@ bool AudioFilePlayer::load(std::shared_ptr<const SampleData> file)
     return true;
 }
 
+void AudioFilePlayer::unload()
+{
+    if (m_exchange.post(nullptr))
+        m_hasFile.store(false, std::memory_order_relaxed);
+}
+
 void AudioFilePlayer::play()
 {
     m_playing.store(true, std::memory_order_relaxed);

@@ -3,8 +3,9 @@
 // and after the file's end or stop. stop and a new play fade the old sound out over a few frames.
 // The file is read at its own rate against the engine's (files are normally decoded at the engine rate).
 //
-// Threads: load on the main thread (the old file is freed there). play, stop, isPlaying and volume from any
-// thread. prepare and process_RT: the engine.
+// Threads: load, unload and collect on the main thread (old files are freed there, once the render thread has
+// let go of them: a block or two after the change). play, stop, isPlaying and volume from any thread. prepare
+// and process_RT: the engine.
 //
 // stop() here stops playback; it hides Node::stop (bypass), which a player never needs.
 
@@ -32,7 +33,14 @@ public:
 
     // Main thread. False for no file or an empty one (the player keeps its file). A playing file fades out.
     bool load(std::shared_ptr<const SampleData> file);
+    // Main thread: drops the file (a playing one fades out); play does nothing until the next load.
+    void unload();
     bool hasFile() const { return m_hasFile.load(std::memory_order_relaxed); }
+    // Main thread: frees the files the render thread has let go of (load does too). Until then a replaced
+    // file stays in memory beside the new one.
+    void collect() { m_exchange.collect(); }
+    // Main thread: files kept in memory for the render thread, replaced ones not yet collected included.
+    std::size_t filesHeld() const { return m_exchange.held(); }
 
     // Any thread: play the loaded file from its start (restarting it when it plays), or stop it.
     void play();

@@ -5,6 +5,7 @@
 // Threads: open, start and close from one control thread; the sink is called on the source's own thread
 // and never after close returns.
 
+#include <chrono>
 #include <string>
 
 namespace tessarune::audio {
@@ -24,6 +25,14 @@ public:
     // Valid once open.
     virtual int sampleRate() const = 0;
     virtual int channels() const = 0;
+
+    // The clock a take is timed by, in seconds, from the control thread: the wall clock for a real
+    // microphone, whose sound happens in real time; a stand-in that hands over sound faster says how
+    // much time that sound stands for.
+    virtual double clockSeconds() const
+    {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
 };
 
 } // namespace tessarune::audio

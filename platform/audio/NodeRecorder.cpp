@@ -140,12 +140,27 @@ std::filesystem::path NodeRecorder::recordingPath() const
 
 std::shared_ptr<const SampleData> NodeRecorder::recording(std::string &error) const
 {
-    const auto path = recordingPath();
-    if (path.empty()) {
-        error = "No recording yet";
-        return nullptr;
+    std::filesystem::path path;
+    {
+        std::lock_guard lock(m_mutex);
+        path = m_recordingPath;
+        if (path.empty()) {
+            error = "No recording yet";
+            return nullptr;
+        }
+        // Both loop takes end on the same note when both were recording: one decoded sound serves them.
+        if (path == m_handedOutPath)
+            if (auto kept = m_handedOut.lock())
+                return kept;
     }
-    return readSoundFile(path.string(), m_engine.sampleRate(), error, kLoopTakeSeconds);
+    // Decoded outside the lock: a long take takes a while, and start and stop must not wait for it.
+    auto sound = readSoundFile(path.string(), m_engine.sampleRate(), error, kLoopTakeSeconds);
+    if (sound) {
+        std::lock_guard lock(m_mutex);
+        m_handedOut = sound;
+        m_handedOutPath = path;
+    }
+    return sound;
 }
 
 std::int64_t NodeRecorder::lostFrames() const

@@ -37,7 +37,7 @@ public:
     bool isRecording() const;
 
     // The last finished take, opened for reading at the engine's rate; none before the first take or when
-    // it holds no sound.
+    // it holds no sound. Asked again while the sound handed out is still alive, it hands out the same one.
     std::shared_ptr<const SampleData> recording(std::string &error) const;
     std::filesystem::path recordingPath() const;
     std::filesystem::path folder() const { return m_folder; }
@@ -55,6 +55,8 @@ private:
     std::filesystem::path m_recordingPath; // the last finished take
     std::filesystem::path m_takePath;      // the take being recorded
     int m_takeCount = 0;
+    mutable std::weak_ptr<const SampleData> m_handedOut; // decoded from m_handedOutPath
+    mutable std::filesystem::path m_handedOutPath;
 };
 
 } // namespace tessarune::audio

@@ -1,5 +1,6 @@
 #include "platform/audio/RecordingStream.h"
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -46,13 +47,22 @@ bool RecordingStream::push(const float *interleaved, int frames)
     return false;
 }
 
+std::size_t RecordingStream::writableSamples(std::size_t most) const
+{
+    if (!m_bound)
+        return most;
+    const std::int64_t frames = std::max<std::int64_t>(0, m_bound() - m_written.load());
+    return std::min(most, static_cast<std::size_t>(frames) * static_cast<std::size_t>(m_channels));
+}
+
 void RecordingStream::drain()
 {
     std::vector<float> chunk(static_cast<std::size_t>(4096) * static_cast<std::size_t>(m_channels));
     for (;;) {
         const bool closing = m_closing.load(std::memory_order_acquire); // read before the last pop
         std::size_t got;
-        while ((got = m_ring.pop(chunk.data(), chunk.size())) > 0) {
+        std::size_t want;
+        while ((want = writableSamples(chunk.size())) > 0 && (got = m_ring.pop(chunk.data(), want)) > 0) {
             const int frames = static_cast<int>(got) / m_channels;
             if (!m_failed.load() && !m_writer.write(chunk.data(), frames, m_error))
                 m_failed.store(true);

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -24,6 +25,12 @@ public:
     RecordingStream(const RecordingStream &) = delete;
     RecordingStream &operator=(const RecordingStream &) = delete;
 
+    // How many frames in all the file may hold so far; the writer thread asks it before each write and
+    // leaves the rest in the ring, and what is beyond it at finish is dropped. Unset: everything. Set it
+    // while no file is open.
+    using WriteBound = std::function<std::int64_t()>;
+    void setWriteBound(WriteBound bound) { m_bound = std::move(bound); }
+
     bool open(const std::string &path, const SoundFileWriter::Settings &settings, std::string &error);
     // Producer thread; lock-free. False (and counted) when the ring has no room.
     bool push(const float *interleaved, int frames);
@@ -37,7 +44,10 @@ public:
 private:
     void drain();
 
+    std::size_t writableSamples(std::size_t most) const;
+
     SampleRing m_ring;
+    WriteBound m_bound;
     SoundFileWriter m_writer;
     int m_channels = 1;
     std::thread m_thread;

@@ -39,9 +39,11 @@ bool SampleExchange::post(std::shared_ptr<const SampleData> sample)
     if (m_owned.size() + 1 >= kCapacity)
         return false;
     const SampleData *raw = sample.get();
-    m_owned.push_back(std::move(sample));
+    if (raw)
+        m_owned.push_back(std::move(sample));
     if (!m_toRender.tryPush(raw)) {
-        m_owned.pop_back();
+        if (raw)
+            m_owned.pop_back();
         return false;
     }
     return true;

@@ -22,13 +22,16 @@ public:
     SampleExchange(const SampleExchange &) = delete;
     SampleExchange &operator=(const SampleExchange &) = delete;
 
-    // Main thread. Replaces any sound the render thread has not taken yet. False when too many earlier
-    // sounds are still in the render thread's hands (it hands them back within a block or two).
+    // Main thread. Replaces any sound the render thread has not taken yet; none tells it to let go of its
+    // sound. False when too many earlier sounds are still in the render thread's hands (it hands them back
+    // within a block or two).
     bool post(std::shared_ptr<const SampleData> sample);
     // Main thread: frees the sounds the render thread handed back. post calls it too.
     void collect();
+    // Main thread: the sounds kept alive for the render thread, handed back ones not yet collected included.
+    std::size_t held() const { return m_owned.size(); }
 
-    // Render thread: the newest posted sound, if one arrived since the last call.
+    // Render thread: the newest posted sound (possibly none), if one arrived since the last call.
     bool take_RT(const SampleData *&sample);
     // Render thread: a sound it no longer reads. Never fails: the queue holds every sound in play.
     void giveBack_RT(const SampleData *sample);

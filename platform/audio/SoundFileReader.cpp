@@ -89,6 +89,43 @@ struct Decoder
     }
 };
 
+// AAC codes whole blocks of 1024 frames, so the decoder hands out up to 1023 frames of padding after the
+// end (85 ms at 12 kHz); an MP4 file states the true length of its AAC track, and the sound ends there.
+void trimEncoderPadding(const AVStream &stream, SampleData &sample)
+{
+    if (stream.codecpar->codec_id != AV_CODEC_ID_AAC || stream.duration <= 0 || stream.time_base.den <= 0)
+        return;
+    const auto frames = static_cast<std::size_t>(
+        std::llround(double(stream.duration) * av_q2d(stream.time_base) * double(sample.sampleRate)));
+    if (frames > 0 && frames < sample.left.size()) {
+        sample.left.resize(frames);
+        if (!sample.right.empty())
+            sample.right.resize(frames);
+    }
+}
+
+// The sound's length as the file states it, in frames at sampleRate (0 when it states none), trusted no
+// further than the caller's bound and one frame per byte of the file.
+std::size_t statedFrames(const AVFormatContext &format, const AVStream &stream, double sampleRate,
+                         std::size_t maxFrames, std::uintmax_t fileBytes)
+{
+    double seconds = 0.0;
+    if (stream.duration > 0 && stream.time_base.den > 0)
+        seconds = double(stream.duration) * av_q2d(stream.time_base);
+    else if (format.duration > 0)
+        seconds = double(format.duration) / AV_TIME_BASE;
+    const double frames = std::ceil(seconds * sampleRate);
+    return frames > 0.0 ? std::size_t(std::min({frames, double(maxFrames), double(fileBytes)})) : 0;
+}
+
+// Decoded sounds stay in memory as long as they are loaded: they keep no spare capacity beyond a little.
+void dropSpareCapacity(SampleData &sample)
+{
+    for (auto *channel : {&sample.left, &sample.right})
+        if (channel->capacity() - channel->size() > channel->size() / 64)
+            channel->shrink_to_fit();
+}
+
 // Why path cannot be a sound file before it is opened, or empty when it may be one.
 std::string fileProblem(const std::string &path)
 {
@@ -187,6 +224,13 @@ std::shared_ptr<const SampleData> decodeFile(const std::string &path, double sam
     sample->sampleRate = static_cast<int>(sampleRate);
     sample->sourceChannels = channels;
     sample->sourceSampleRate = d.codec->sample_rate;
+    // Room for the whole sound up front, so a long take is not copied over and over as it grows.
+    std::error_code ec;
+    const std::size_t expected = statedFrames(*d.format, *d.format->streams[d.stream], sampleRate, d.maxFrames,
+                                              std::filesystem::file_size(path, ec));
+    sample->left.reserve(expected);
+    if (d.outChannels == 2)
+        sample->right.reserve(expected);
 
     d.packet = av_packet_alloc();
     d.frame = av_frame_alloc();
@@ -210,6 +254,8 @@ std::shared_ptr<const SampleData> decodeFile(const std::string &path, double sam
     avcodec_send_packet(d.codec, nullptr);
     if (!d.drain(*sample) || !d.convert(nullptr, *sample))
         return convertFailed();
+    trimEncoderPadding(*d.format->streams[d.stream], *sample);
+    dropSpareCapacity(*sample);
     if (sample->frames() == 0) {
         error = "Cannot read " + path + ": no audio could be decoded";
         return nullptr;

@@ -3,6 +3,9 @@
 #include "platform/audio/SdlCaptureSource.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
 
 namespace tessarune::audio {
 
@@ -15,17 +18,35 @@ VoiceRecorder::VoiceRecorder(SourceFactory sources)
     : m_sources(std::move(sources))
     , m_stream(static_cast<std::size_t>(kRingSeconds * kCaptureRate) * 2)
 {
+    m_stream.setWriteBound([this] { return writableFrames(); });
+}
+
+std::int64_t VoiceRecorder::writableFrames() const
+{
+    const CaptureSource *clock = m_clock.load(std::memory_order_acquire);
+    if (!clock)
+        return 0;
+    const std::int64_t limit = m_frameLimit.load(std::memory_order_acquire);
+    if (limit != kOpenEnded)
+        return limit;
+    return std::llround(std::max(0.0, clock->clockSeconds() - m_startSeconds) * m_rate);
 }
 
 VoiceRecorder::~VoiceRecorder()
 {
     std::string ignored;
-    stop(ignored);
+    finish(ignored);
 }
 
 void VoiceRecorder::capture(void *recorder, const float *interleaved, int frames)
 {
-    static_cast<VoiceRecorder *>(recorder)->m_stream.push(interleaved, frames);
+    auto *self = static_cast<VoiceRecorder *>(recorder);
+    const std::int64_t limit = self->m_frameLimit.load(std::memory_order_acquire);
+    const std::int64_t held = self->m_captured.load(std::memory_order_relaxed);
+    const int kept = static_cast<int>(std::clamp<std::int64_t>(limit - held, 0, frames));
+    if (kept > 0)
+        self->m_stream.push(interleaved, kept);
+    self->m_captured.store(held + kept, std::memory_order_release);
 }
 
 bool VoiceRecorder::start(const std::string &path, std::string &error)
@@ -53,17 +74,37 @@ bool VoiceRecorder::start(const std::string &path, std::string &error)
         return false;
     }
     m_source = std::move(source);
+    m_frameLimit.store(kOpenEnded);
+    m_captured.store(0);
+    m_rate = m_source->sampleRate();
+    m_startSeconds = m_source->clockSeconds();
+    m_clock.store(m_source.get(), std::memory_order_release);
     m_source->start();
     return true;
 }
 
-bool VoiceRecorder::stop(std::string &error)
+void VoiceRecorder::requestStop()
+{
+    if (!m_source || m_frameLimit.load() != kOpenEnded)
+        return;
+    const double seconds = std::max(0.0, m_source->clockSeconds() - m_startSeconds);
+    m_frameLimit.store(std::llround(seconds * m_source->sampleRate()), std::memory_order_release);
+}
+
+bool VoiceRecorder::finish(std::string &error)
 {
     if (!m_source)
         return true;
+    requestStop();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kTailWaitSeconds);
+    while (m_captured.load(std::memory_order_acquire) < m_frameLimit.load()
+           && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     m_source->close(); // no capture call after this
-    m_source.reset();
-    return m_stream.finish(error);
+    const bool written = m_stream.finish(error);
+    m_clock.store(nullptr);
+    m_source.reset(); // the writer asked its clock until the stream finished
+    return written;
 }
 
 } // namespace tessarune::audio

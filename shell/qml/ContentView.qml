@@ -29,7 +29,9 @@ Item {
         "ScaleView": scaleViewComponent,
         "ShakeMenuView": shakeMenuViewComponent,
         "GrooveListView": grooveListViewComponent,
-        "SelectGrooveView": selectGrooveViewComponent
+        "LoopView": loopViewComponent,
+        "SelectGrooveView": selectGrooveViewComponent,
+        "VaruzBoxView": varuzBoxViewComponent
     })
 
     Component { id: gridViewComponent; GridView {} }
@@ -42,6 +44,8 @@ Item {
     Component { id: shakeMenuViewComponent; ShakeMenuView {} }
     Component { id: grooveListViewComponent; GrooveListView {} }
     Component { id: selectGrooveViewComponent; SelectGrooveView {} }
+    Component { id: loopViewComponent; LoopView {} }
+    Component { id: varuzBoxViewComponent; VaruzBoxView {} }
     Component { id: vaskBoltViewComponent; VaskBoltViewWithIos18 {} }
     Component { id: menuRowComponent; MenuRow {} }
     Component { id: leftColumnComponent; LeftColumn {} }

@@ -74,5 +74,29 @@ TEST(AudioFilePlayer, LoadFailsForNoFileAndKeepsTheOldOne)
     EXPECT_FLOAT_EQ(rig.render(64)[10], rig.ramp[10]);
 }
 
+TEST(AudioFilePlayer, AReplacedOrUnloadedFileIsFreedOnceTheRenderThreadLetsGoOfIt)
+{
+    PlayerRig rig;
+    rig.player->play();
+    rig.render(256);
+    auto take = monoSound(std::vector<float>(2000, 0.25f));
+    const std::weak_ptr<const SampleData> watched = take;
+    ASSERT_TRUE(rig.player->load(std::move(take)));
+    EXPECT_EQ(rig.player->filesHeld(), 2u); // the ramp still plays
+    rig.player->play();
+    EXPECT_FLOAT_EQ(rig.render(256)[200], 0.25f);
+    rig.player->collect();
+    EXPECT_EQ(rig.player->filesHeld(), 1u);
+
+    rig.player->unload();
+    EXPECT_FALSE(rig.player->hasFile());
+    EXPECT_EQ(soundingLength(rig.render(256)), static_cast<std::size_t>(AudioFilePlayer::kFadeFrames));
+    EXPECT_FALSE(watched.expired()); // handed back, not freed: the render thread never frees
+    rig.player->collect();
+    EXPECT_TRUE(watched.expired());
+    rig.player->play();
+    EXPECT_EQ(peak(rig.render(256)), 0.0f);
+}
+
 } // namespace
 } // namespace tessarune::audio

@@ -80,6 +80,7 @@ TEST(NodeRecorder, HandsOutOnlyTheLastTakeAndRemovesItsFilesWhenItGoes)
     const auto take = recorder->recording(error);
     ASSERT_TRUE(take) << error;
     EXPECT_EQ(take->frames(), 512);
+    EXPECT_EQ(recorder->recording(error), take); // decoded once while it is in use
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
     recorder.reset();
     EXPECT_FALSE(std::filesystem::exists(folder));

@@ -59,6 +59,7 @@ TEST(SoundFile, EachFormatDecodesAtTheEngineRate)
         EXPECT_NEAR(sound->seconds(), c.seconds, c.tolerance + 1e-4);
         EXPECT_NEAR(measuredHz(sound->left, 4800, 19200), 440.0, 2.0);
         EXPECT_NEAR(peak(sound->left), 0.5f, 0.08f);
+        EXPECT_LE(sound->left.capacity(), sound->left.size() * 65 / 64); // no spare room kept in memory
     }
 }
 

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace tessarune::audio {
 namespace {
 
@@ -48,6 +52,41 @@ TEST(VoiceRecorder, WithoutAMicrophoneStartFailsAndLeavesTheOldFile)
         EXPECT_FALSE(recorder->isRecording());
         EXPECT_TRUE(recorder->stop(error));
         EXPECT_EQ(readBytes(path), "keep me");
+    }
+}
+
+// A take lasts from start to stop by the microphone's clock: sound handed over ahead of it is dropped,
+// sound from before the stop that arrives late is waited for.
+TEST(VoiceRecorder, ATakeLastsFromStartToStopWhenTheMicrophoneDeliversEarlyOrLate)
+{
+    struct Case
+    {
+        double held;      // seconds from start to stop
+        double early;     // seconds handed over before the stop
+        double late;      // seconds handed over 100 ms after the stop
+    };
+    for (const Case c : {Case{0.5, 2.0, 0.0}, Case{1.0, 0.4, 2.0}}) {
+        TempFolder dir;
+        const auto path = (dir / "UserVoice_1.m4a").string();
+        std::atomic<double> clock{10.0};
+        VoiceRecorder recorder([&] { return std::make_unique<ManualMicrophone>(48000, clock); });
+        std::string error;
+        ASSERT_TRUE(recorder.start(path, error)) << error;
+        ManualMicrophone *microphone = ManualMicrophone::s_open.load();
+        ASSERT_NE(microphone, nullptr);
+        microphone->deliver(sine(440.0, int(c.early * 48000), 48000.0));
+        clock = 10.0 + c.held;
+        recorder.requestStop();
+        std::thread late([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (c.late > 0)
+                microphone->deliver(sine(440.0, int(c.late * 48000), 48000.0));
+        });
+        ASSERT_TRUE(recorder.finish(error)) << error;
+        late.join();
+        const auto voice = readSoundFile(path, 12000.0, error);
+        ASSERT_TRUE(voice) << error;
+        EXPECT_NEAR(voice->seconds(), c.held, 0.02) << "held " << c.held;
     }
 }
 
