@@ -179,10 +179,13 @@ TEST(PlayHeard, PlayClickedOnTheRealAppIsHeardOnTheGridAndNeverClips)
     ASSERT_TRUE(recorder.waitForStarted(5000));
     QTest::qWait(1500); // the app settles; what it played while starting is not the groove
     recorder.readAllStandardOutput();
-    ASSERT_TRUE(run(QStringLiteral("xdotool"),
-                    {QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(layout.play.x()),
-                     QString::number(layout.play.y()), QStringLiteral("click"), QStringLiteral("1")},
-                    env));
+    const auto clickPlay = [&] {
+        return run(QStringLiteral("xdotool"),
+                   {QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(layout.play.x()),
+                    QString::number(layout.play.y()), QStringLiteral("click"), QStringLiteral("1")},
+                   env);
+    };
+    ASSERT_TRUE(clickPlay());
     // Five seconds of the groove from its first sound (a loaded machine may take a while to start it).
     QByteArray raw;
     const auto firstSound = [&raw]() -> std::ptrdiff_t {
@@ -194,10 +197,16 @@ TEST(PlayHeard, PlayClickedOnTheRealAppIsHeardOnTheGridAndNeverClips)
     };
     QElapsedTimer waited;
     waited.start();
+    bool clickedAgain = false;
     while (waited.elapsed() < 20000) {
         recorder.waitForReadyRead(250);
         raw += recorder.readAllStandardOutput();
         const std::ptrdiff_t first = firstSound();
+        // A window that has only just appeared may not take the first click yet: a player taps again.
+        if (first < 0 && !clickedAgain && waited.elapsed() > 5000) {
+            std::printf("play heard: nothing 5 s after the click, clicking again\n");
+            clickedAgain = clickPlay();
+        }
         if (first >= 0 && raw.size() / qsizetype(sizeof(float)) - first > 5 * kRate)
             break;
     }
