@@ -7,10 +7,13 @@
 // Threads: everything here belongs to the main thread unless its comment says otherwise. A published
 // property's setter stores the value, signals, then runs the property's change handler, on every assignment
 // (equal values too), never for the initial value. Fields that the note callback reads off the main thread are
-// mirrored into atomics (CallbackState) by their setters; the callback never reads the Qt values.
+// mirrored into atomics (CallbackState, engine/CallbackState.h) by their setters; the callback never reads the Qt
+// values. The graph's nodes and voices are the private base EngineNodes (engine/EngineNodes.h).
 // Plain fields that views read notify through publishedChanged, sent at most once per turn of the main queue.
 // Time and chance come from the clock and random source of EngineOptions, so tests can step and seed them.
 
+#include "engine/CallbackState.h"
+#include "engine/EngineNodes.h"
 #include "engine/EngineOptions.h"
 #include "engine/EngineTypes.h"
 #include "engine/NQSampler.h"
@@ -41,36 +44,8 @@
 #include <optional>
 #include <vector>
 
-namespace tessarune::audio {
-class AudioEngine;
-class AudioFilePlayer;
-class BrownianNoise;
-class Fader;
-class Mixer;
-class MorphingOscillator;
-class NodeRecorder;
-class PinkNoise;
-class PulseWidthOscillator;
-class TableOscillator;
-class TimePitch;
-class VocalTract;
-class WhiteNoise;
-namespace effects {
-class AmplitudeEnvelope;
-class Delay;
-class MoogLadderFilter;
-class Reverb;
-} // namespace effects
-} // namespace tessarune::audio
-namespace tessarune {
-class GlobalQueue;
-} // namespace tessarune
-namespace tessarune::sequencer {
-class CallbackInstrument;
-class SequencerTrack;
-} // namespace tessarune::sequencer
 
-class NQAudioManager : public QObject
+class NQAudioManager : public QObject, private EngineNodes
 {
     Q_OBJECT
     QML_ELEMENT
@@ -574,40 +549,6 @@ private:
         NQAudioManager *engine;
     };
 
-    // What the note callback thread may read, written only by the main thread.
-    struct CallbackState
-    {
-        std::atomic<bool> isPlayButtonOn{false};
-        std::atomic<bool> isHold{false};
-        std::atomic<bool> isGyroOn{false};
-        std::atomic<bool> isTouching{false};
-        std::atomic<int> selectedChannel{0};
-        std::atomic<int> rootNote{0};
-        std::array<std::atomic<bool>, 8> activeChannel{};
-        std::array<std::atomic<bool>, 8> sideChained{};
-        std::array<std::atomic<int>, 6> soundNumbers{};
-        std::array<std::atomic<float>, 9> volumes{};
-        std::array<std::array<std::atomic<int>, 4>, 7> barSteps{}; // steps per bar, 0 = no such bar
-        // Read by the lead voice off the main thread (touch notes run on the global queue).
-        std::atomic<bool> isGateMode{false};
-        std::atomic<int> soloSoundIndex{0};
-        std::atomic<int> scale{0};
-        std::atomic<double> pointX{0.0};
-        std::atomic<double> pointY{0.0};
-        std::atomic<double> accelerationZ{0.0};
-        // Read by the LFO timer's thread.
-        std::atomic<float> lfoIndex{0.0f};
-        std::atomic<float> tempo{120.0f};
-        std::atomic<bool> isDubDelay{false};
-    };
-
-    // One loop take's flags: armed by the loop screen, advanced by the bar clock on the callback thread.
-    struct LoopTake
-    {
-        std::atomic<bool> armed{false};
-        std::atomic<bool> recording{false};
-        std::atomic<bool> done{false};
-    };
 
     double m_lfoValue{0.0};
     QList<int> m_channelsSoundNumbers{};
@@ -676,45 +617,6 @@ private:
     std::shared_ptr<Anchor> m_anchor;
     const std::weak_ptr<Anchor> m_weakAnchor; // never reassigned, so any thread may copy it
 
-    // The sound system, built once at start-up and fixed for the run.
-    std::unique_ptr<tessarune::audio::AudioEngine> m_engin;
-    std::vector<std::unique_ptr<NQSampler>> m_soloSamplers;
-    std::vector<std::unique_ptr<NQSampler>> m_listSamplers;
-    std::vector<std::unique_ptr<NQSampler>> m_boxListSamplers;
-    std::shared_ptr<tessarune::audio::effects::MoogLadderFilter> m_filter;
-    std::shared_ptr<tessarune::audio::effects::MoogLadderFilter> m_soloSamplersfilter;
-    std::shared_ptr<tessarune::audio::effects::MoogLadderFilter> m_drumsFilter;
-    std::shared_ptr<tessarune::audio::effects::AmplitudeEnvelope> m_env;
-    std::shared_ptr<tessarune::audio::effects::Reverb> m_soloReverb;
-    std::shared_ptr<tessarune::audio::effects::Reverb> m_drumsReverb;
-    std::shared_ptr<tessarune::audio::effects::Delay> m_boxDelay;
-    std::shared_ptr<tessarune::audio::TimePitch> m_boxTimePitchFX;
-    std::shared_ptr<tessarune::audio::Mixer> m_soloMixer;
-    std::shared_ptr<tessarune::audio::Mixer> m_drumsMixer;
-    std::shared_ptr<tessarune::audio::Mixer> m_boxMixer;
-    std::shared_ptr<tessarune::audio::Mixer> m_recPlayerMixer;
-    std::shared_ptr<tessarune::audio::Mixer> m_outputMixer;
-    std::shared_ptr<tessarune::audio::AudioFilePlayer> m_player;
-    std::shared_ptr<tessarune::audio::AudioFilePlayer> m_player_2;
-    std::unique_ptr<tessarune::audio::NodeRecorder> m_recorder;
-    std::shared_ptr<tessarune::sequencer::SequencerTrack> m_sequencer;
-    std::shared_ptr<tessarune::sequencer::CallbackInstrument> m_midiCallback;
-
-    // Synthesized lead voices and their records.
-    std::array<std::shared_ptr<tessarune::audio::MorphingOscillator>, 3> m_osc;
-    MorphingOscillatorData m_data;
-    std::array<std::shared_ptr<tessarune::audio::TableOscillator>, 4> m_osc_2;
-    MorphingOscillatorData m_oscData_2;
-    std::shared_ptr<tessarune::audio::PulseWidthOscillator> m_osc_3;
-    MorphingOscillatorData m_oscData_3;
-    MorphingOscillatorData m_oscData_4_mix;
-    std::shared_ptr<tessarune::audio::VocalTract> m_voc;
-    vocalOscillatorData m_vocalData;
-    std::array<std::shared_ptr<tessarune::audio::TableOscillator>, 7> m_saw;
-    sawOscillatorsData m_sawData;
-    std::shared_ptr<tessarune::audio::BrownianNoise> m_brownNoise;
-    std::shared_ptr<tessarune::audio::PinkNoise> m_pinkNoise;
-    std::shared_ptr<tessarune::audio::WhiteNoise> m_whiteNoise;
     std::atomic<int> m_gyroExtraSoloSoundIndex{-1};
     // --- Motion and touch state ---
     std::unique_ptr<tessarune::GlobalQueue> m_queue; // receives device-motion updates
