@@ -6,7 +6,7 @@
 #include "platform/dispatch/ManualClock.h"
 #include "platform/sequencer/SequencerTrack.h"
 #include "platform/system/ConsoleLine.h"
-#include "tests/engine/audio/EngineFixture.h"
+#include "tests/engine/EngineFixture.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 // TESSARUNE_SOAK_SECONDS sets its length (two hours of audio in the optimised build, a short run under the
 // sanitizers).
 
-#include "tests/engine/audio/EngineFixture.h"
+#include "tests/engine/EngineFixture.h"
 #include "tests/soak/SoakRun.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 // What the views rely on: steps read without building lists, one plain-field notice per turn, and the engine's
 // timers on the clock it was given.
 
-#include "tests/engine/audio/EngineFixture.h"
+#include "tests/engine/EngineFixture.h"
 
 #include "platform/audio/Mixer.h"
 #include "platform/dispatch/ManualClock.h"
