@@ -41,6 +41,7 @@ public:
     void collect() { m_exchange.collect(); }
     // Main thread: files kept in memory for the render thread, replaced ones not yet collected included.
     std::size_t filesHeld() const { return m_exchange.held(); }
+    std::size_t bytesHeld() const { return m_exchange.heldBytes(); }
 
     // Any thread: play the loaded file from its start (restarting it when it plays), or stop it.
     void play();

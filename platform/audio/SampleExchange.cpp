@@ -68,4 +68,12 @@ void SampleExchange::giveBack_RT(const SampleData *sample)
         m_toMain.tryPush(sample);
 }
 
+std::size_t SampleExchange::heldBytes() const
+{
+    std::size_t bytes = 0;
+    for (const auto &file : m_owned)
+        bytes += (file->left.size() + file->right.size()) * sizeof(float);
+    return bytes;
+}
+
 } // namespace tessarune::audio

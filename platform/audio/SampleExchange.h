@@ -30,6 +30,8 @@ public:
     void collect();
     // Main thread: the sounds kept alive for the render thread, handed back ones not yet collected included.
     std::size_t held() const { return m_owned.size(); }
+    // Main thread: the bytes of sound the held files hold.
+    std::size_t heldBytes() const;
 
     // Render thread: the newest posted sound (possibly none), if one arrived since the last call.
     bool take_RT(const SampleData *&sample);

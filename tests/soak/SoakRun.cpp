@@ -5,6 +5,7 @@
 #include "engine/model/GrooveModel.h"
 #include "engine/model/RhythmPatterns.h"
 #include "platform/audio/AudioEngine.h"
+#include "platform/audio/AudioFilePlayer.h"
 #include "platform/audio/OutputTap.h"
 #include "platform/dispatch/GlobalQueue.h"
 #include "platform/dispatch/ManualClock.h"
@@ -25,6 +26,7 @@
 #include <random>
 #include <sstream>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -47,8 +49,9 @@ long peakResidentKb()
     return usage.ru_maxrss;
 }
 
-// Tempos whose beat is a whole number of frames at 48 kHz, so a probe knows each kick's sample exactly.
-constexpr int kProbeTempos[] = {60, 75, 80, 96, 100, 120, 125, 128, 150, 160};
+// Tempos whose beat is a whole number of frames at 48 kHz, so a probe knows each kick's sample exactly; at
+// faster ones the kicks pile up on each other too much for their onsets to be told apart.
+constexpr int kProbeTempos[] = {60, 75, 80, 90, 96, 100, 120, 125, 128, 150};
 constexpr std::int64_t kHitLatencyFrames = 512;
 // A kick's body, in which no second onset is looked for (shorter than a beat at any probe tempo).
 constexpr std::int64_t kKickBodyFrames = 4000;
@@ -138,11 +141,10 @@ public:
             m_tappingUntil = std::max(m_tappingUntil, m_clock.now() + taps * apart * stretch);
             return "tap";
         }
-        case 26: // the pad box: a pad, its delay buttons, a voice pad thrown away and the voices reloaded
-            switch (below(4)) {
+        case 26: // the pad box: a pad, a voice pad thrown away, the voices reloaded
+            switch (below(3)) {
             case 0: m_padBox.padPressed(below(12)); break;
-            case 1: m_padBox.setDelayTime(below(6)); m_padBox.setDelayFeedbackMode(below(2)); break;
-            case 2: m_padBox.deleteUserVoice(below(4)); break;
+            case 1: m_padBox.deleteUserVoice(below(4)); break;
             default: m_padBox.reloadUserVoices(); break;
             }
             return "pad box";
@@ -160,9 +162,9 @@ public:
         case 16:
             e.boxListSamplers()[std::size_t(below(int(e.boxListSamplers().size())))]->play(60, 100);
             return "pad";
-        case 17:
-            e.setBoxDelayTime(float(unit() * 2.0));
-            e.setBoxDelayFeedback(float(below(100)));
+        case 17: // the pad box's delay as its buttons and knob set it
+            m_padBox.setDelayTime(below(6));
+            m_padBox.setDelayFeedbackMode(below(2));
             e.setBoxDelayDryWet(float(below(101)));
             return "delay";
         case 18:
@@ -197,7 +199,9 @@ public:
             e.setScale(ScaleType(below(kScaleTypeCount)));
             e.setRootNote(below(12));
             return "sound";
-        default: {
+        default: { // now and then the player keeps the groove
+            if (below(25) != 0)
+                return "listen";
             const auto &grooveSlots = GrooveManager::shared().grooveArr;
             const Groove &g = *grooveSlots[std::size_t(below(int(grooveSlots.size())))];
             GrooveModel saved(QStringLiteral("Soak_%1").arg(++m_saved), g.volArr, g.soundNumbersArr, g.muteArr,
@@ -267,12 +271,13 @@ public:
             }
             renderBlock(engine);
             if (block == minuteBlocks)
-                m_report.baselineResidentKb = residentKb();
+                m_report.baselineHeapKb = heapLessTakesKb(engine);
             if (probeEvery > 0 && block > 0 && block % probeEvery == 0)
                 probe(engine, performer);
         }
         tessarune::GlobalQueue::shared().waitIdle();
         m_clock->runMainQueue();
+        m_report.finalHeapKb = heapLessTakesKb(engine);
         m_report.finalResidentKb = residentKb();
         m_report.peakResidentKb = peakResidentKb();
         m_report.savedGrooves = int(performer.savedNames().size());
@@ -281,6 +286,14 @@ public:
 
 private:
     bool ok() const { return m_report.failures.empty(); }
+
+    // The heap in use (freed memory the allocator keeps for later is not), less what the loop takes hold.
+    static long heapLessTakesKb(const NQAudioManager &engine)
+    {
+        const struct mallinfo2 heap = mallinfo2();
+        const std::size_t takes = engine.player(0).bytesHeld() + engine.player(1).bytesHeld();
+        return long((heap.uordblks + heap.hblkhd - takes) / 1024);
+    }
 
     void fail(const std::string &what)
     {
@@ -325,6 +338,9 @@ private:
         engine.setLfoIndex(0.0f);
         engine.loadGroove(*m_probeGroove);
         engine.setBeatLoopIndex(0);
+        // The drum bus clean and at full level for the probe; the player's own settings come back after it.
+        const float reverb = engine.drumsReverbDryWet(), cutoff = engine.drumsCutoff();
+        const float resonance = engine.drumsResonance(), volume = engine.drumsMixerVolume();
         engine.setDrumsReverbDryWet(0.0f);
         engine.setDrumsCutoff(20000.0f);
         engine.setDrumsResonance(0.05f);
@@ -347,6 +363,10 @@ private:
             heard.insert(heard.end(), latest.end() - kBlockFrames, latest.end());
         }
         engine.engin().removeTap(tap);
+        engine.setDrumsReverbDryWet(reverb);
+        engine.setDrumsCutoff(cutoff);
+        engine.setDrumsResonance(resonance);
+        engine.setDrumsMixerVolume(volume);
         // The hits come out the same few frames after their grid samples at every tempo (the sound file's own
         // lead-in); the first probe, on a fresh engine, finds that.
         std::vector<std::int64_t> onsets = testsupport::hitOnsets(heard, kKickBodyFrames);

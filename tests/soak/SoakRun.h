@@ -30,7 +30,9 @@ struct Report
     int probes = 0;
     int savedGrooves = 0;
     std::size_t maxMainQueueBacklog = 0;
-    long baselineResidentKb = 0; // after the first minute of audio
+    // The heap in use less the sound the two loop takes hold (a take may last minutes, by design).
+    long baselineHeapKb = 0; // after the first minute of audio
+    long finalHeapKb = 0;
     long finalResidentKb = 0;
     long peakResidentKb = 0;
     // The largest distance, in frames, between a probe's kick and its grid sample (-1: a kick went unheard).
@@ -43,7 +45,10 @@ Report run(const Settings &settings);
 
 // Frames per 128-frame block of the run, and the checks' bounds.
 inline constexpr int kBlockFrames = 128;
-inline constexpr float kSampleLimit = 4.0f;
+// The output's bound: +24 dBFS. The mix has no limiter, so seven loud drum channels at full bus level and a fast
+// tempo, or pads piling up in the dub delay's long feedback, sum past 4 by design (the device clips at 1); a
+// node gone unstable leaves any bound behind within a block or two.
+inline constexpr float kSampleLimit = 16.0f;
 inline constexpr std::size_t kMainQueueLimit = 2000;
 
 } // namespace soak

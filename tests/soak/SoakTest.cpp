@@ -43,15 +43,17 @@ TEST_F(Soak, HoursOfRandomPlayKeepTimeStayBoundedAndLoseNoSavedGroove)
     const soak::Report report = soak::run(settings);
 
     std::printf("soak: %lld blocks, %lld moves, %d probes, %d grooves saved, main-queue backlog at most %zu, "
-                "resident %ld kB after a minute, %ld kB at the end, peak %ld kB\n",
+                "heap in use (takes aside) %ld kB after a minute and %ld kB at the end, resident %ld kB at the end, "
+                "peak %ld kB\n",
                 (long long)report.blocks, (long long)report.operations, report.probes, report.savedGrooves,
-                report.maxMainQueueBacklog, report.baselineResidentKb, report.finalResidentKb, report.peakResidentKb);
+                report.maxMainQueueBacklog, report.baselineHeapKb, report.finalHeapKb, report.finalResidentKb,
+                report.peakResidentKb);
     for (const auto &failure : report.failures)
         ADD_FAILURE() << failure;
     EXPECT_GE(report.probes, 3);
     EXPECT_GT(report.savedGrooves, 0);
-    if (report.baselineResidentKb > 0) {
-        EXPECT_LT(report.finalResidentKb - report.baselineResidentKb, 64 * 1024) << "memory grew while playing";
+    if (report.baselineHeapKb > 0) {
+        EXPECT_LT(report.finalHeapKb - report.baselineHeapKb, 64 * 1024) << "memory grew while playing";
     }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Where drum hits start in a recorded or rendered signal: windows in which the loudness leaps, and in each the
+// Where drum hits start in a recorded or rendered signal: windows in which the loudness leaps (within two), and in each the
 // first sample that bends away from the line of the two before it (a decaying tail is smooth, an attack is not).
 // After an onset none is looked for within `bodyFrames` (the hit's own body).
 
