@@ -1,5 +1,7 @@
 #include "tests/qml/TestEngine.h"
 
+#include <QCoreApplication>
+
 #include "platform/audio/AudioEngine.h"
 #include "platform/dispatch/GlobalQueue.h"
 
@@ -29,6 +31,18 @@ void TestEngine::releaseImageTextures(QQuickWindow *window)
 void TestEngine::finishTouchNotes()
 {
     tessarune::GlobalQueue::shared().waitIdle();
+}
+
+void TestEngine::holdLfoTimer(bool held)
+{
+    if (!s_conductor)
+        return;
+    if (!held) {
+        s_conductor->startLfoTimer();
+        return;
+    }
+    s_conductor->stopLfoTimer();
+    QCoreApplication::processEvents();
 }
 
 double TestEngine::renderPeak(int frames)

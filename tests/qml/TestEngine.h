@@ -35,6 +35,9 @@ public:
     // Waits for the touch notes still on the global queue: one that lands after the last finger lifted
     // opens the lead's gate again.
     Q_INVOKABLE void finishTouchNotes();
+    // Stops the engine's LFO timer (and runs the ticks it has already posted), or starts it again: its dub
+    // delay sweep moves the pad box's pitch and rate on the wall clock, whenever a loaded machine lets it.
+    Q_INVOKABLE void holdLfoTimer(bool held);
     // Where a test saves a picture named `name` for a person to look at: inside TESSARUNE_SHOT_DIR, or empty
     // (save nothing) when that is not set.
     Q_INVOKABLE QString shotPath(const QString &name) const;

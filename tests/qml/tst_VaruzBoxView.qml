@@ -44,11 +44,13 @@ TestCase {
         e.tempo = 120
         e.boxDelayTime = 0
         e.boxDelayFeedback = 20
+        TestEngine.holdLfoTimer(false)
     }
 
     function test_a_padSoundsOnTouchDownAndRestartsTheDubDelay() {
         const box = makeBox()
         const e = TestEngine.conductor
+        TestEngine.holdLfoTimer(true) // the sweep would move the pitch between the tap and the check
         e.isDubDelay = true
         e.boxTimePitch = 500
         e.boxTimePitchRate = 3
