@@ -199,18 +199,23 @@ public:
             e.setScale(ScaleType(below(kScaleTypeCount)));
             e.setRootNote(below(12));
             return "sound";
-        default: { // now and then the player keeps the groove
+        default: // now and then the player keeps the groove
             if (below(25) != 0)
                 return "listen";
-            const auto &grooveSlots = GrooveManager::shared().grooveArr;
-            const Groove &g = *grooveSlots[std::size_t(below(int(grooveSlots.size())))];
-            GrooveModel saved(QStringLiteral("Soak_%1").arg(++m_saved), g.volArr, g.soundNumbersArr, g.muteArr,
-                              g.channelsPatternsArr);
-            if (m_store.insert(saved.record()))
-                m_savedNames.push_back(saved.name());
+            save();
             return "save";
         }
-        }
+    }
+
+    // Saves one of the slots' grooves under a new name.
+    void save()
+    {
+        const auto &grooveSlots = GrooveManager::shared().grooveArr;
+        const Groove &g = *grooveSlots[std::size_t(below(int(grooveSlots.size())))];
+        GrooveModel saved(QStringLiteral("Soak_%1").arg(++m_saved), g.volArr, g.soundNumbersArr, g.muteArr,
+                          g.channelsPatternsArr);
+        if (m_store.insert(saved.record()))
+            m_savedNames.push_back(saved.name());
     }
 
     const std::vector<QString> &savedNames() const { return m_savedNames; }
@@ -260,6 +265,7 @@ public:
         const auto minuteBlocks = std::int64_t(60.0 * m_frameRate / kBlockFrames);
         std::mt19937 pace(m_settings.seed ^ 0x5eedu);
 
+        performer.save(); // the player keeps the groove they start from, so even a short run has one to check
         for (std::int64_t block = 0; block < totalBlocks && ok(); ++block) {
             // A burst of one to four moves about every 100 ms of audio, as a busy player's hands go.
             if (std::uniform_int_distribution<int>(0, 36)(pace) == 0) {
