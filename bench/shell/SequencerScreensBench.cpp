@@ -1,15 +1,13 @@
 // The step-sequencer screens' per-frame work: one frame of the lead plot (read the tap, lay out the line)
 // and one play-head move over the step editor's and the miniature's cells.
 
+#include "bench/engine/BenchEngine.h"
 #include "engine/AudioManager.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/OutputTap.h"
-#include "platform/system/ConsoleLine.h"
 #include "platform/ui/OutputPlot.h"
 #include "sequencerviews/StepHighlight.h"
 
-#include <QCoreApplication>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -19,19 +17,17 @@
 
 namespace {
 
+// The engine benchmarks' engine, its LFO timer off: the benchmarks step time themselves.
 EngineOptions benchOptions(const QTemporaryDir &documents)
 {
-    EngineOptions options;
-    options.device = EngineOptions::Device::Offline;
-    options.resourcesDirectory = QStringLiteral(TESSARUNE_BENCH_RESOURCES);
-    options.documentsDirectory = documents.path();
+    EngineOptions options = enginebench::benchOptions(documents);
     options.startLfoTimer = false;
     return options;
 }
 
 void BM_LeadPlotFrame(benchmark::State &state)
 {
-    tessarune::ScopedConsoleCapture quiet([](const QString &) {});
+    enginebench::QuietConsole quiet;
     QTemporaryDir documents;
     NQAudioManager engine(benchOptions(documents));
     auto tap = std::make_shared<tessarune::audio::OutputTap>(engine.leadOutput());
@@ -51,7 +47,7 @@ BENCHMARK(BM_LeadPlotFrame);
 // Four bars of eight steps in the editor and the same again in the miniature; the play-head walks them.
 void BM_PlayHeadMove(benchmark::State &state)
 {
-    tessarune::ScopedConsoleCapture quiet([](const QString &) {});
+    enginebench::QuietConsole quiet;
     QTemporaryDir documents;
     NQAudioManager engine(benchOptions(documents));
     engine.setSelectedChannel(0);
@@ -82,15 +78,3 @@ void BM_PlayHeadMove(benchmark::State &state)
 BENCHMARK(BM_PlayHeadMove);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

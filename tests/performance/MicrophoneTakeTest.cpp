@@ -5,11 +5,10 @@
 #include "PadBoxFixture.h"
 #include "ConsoleLines.h"
 #include "platform/audio/SoundFileReader.h"
+#include "tests/support/SoundServer.h"
 
 #include <QDir>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
+#include <QThread>
 
 #include <chrono>
 #include <cstdlib>
@@ -18,96 +17,9 @@ namespace {
 
 using namespace tessarune::audio::testing;
 using Clock = std::chrono::steady_clock;
+using testsupport::SoundServer;
 
 constexpr double kToneHz = 440.0;
-
-class SoundServer
-{
-public:
-    bool start(QString &why)
-    {
-        const QString program = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
-        if (program.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty()) {
-            why = "pulseaudio and pactl are not installed (pulseaudio, pulseaudio-utils)";
-            return false;
-        }
-        if (!m_dir.isValid()) {
-            why = "no temporary folder";
-            return false;
-        }
-        m_socket = m_dir.filePath(QStringLiteral("native"));
-        QFile script(m_dir.filePath(QStringLiteral("server.pa")));
-        if (!script.open(QIODevice::WriteOnly)) {
-            why = "cannot write the server's script";
-            return false;
-        }
-        script.write(QStringLiteral("load-module module-null-sink sink_name=silence\n"
-                                    "load-module module-native-protocol-unix socket=%1 auth-anonymous=1\n"
-                                    "set-default-sink silence\n")
-                         .arg(m_socket)
-                         .toUtf8());
-        script.close();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), m_dir.path()); // its state and cookie stay in the folder
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.path());
-        m_server.setProcessEnvironment(env);
-        m_server.setProcessChannelMode(QProcess::MergedChannels);
-        // -n: none of the system's default modules; as root it runs as a user server all the same.
-        m_server.start(program, {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-                                 QStringLiteral("--use-pid-file=no"), QStringLiteral("--log-target=stderr"),
-                                 QStringLiteral("-F"), script.fileName()});
-        if (!m_server.waitForStarted(5000)) {
-            why = "pulseaudio did not start: " + m_server.errorString();
-            return false;
-        }
-        qputenv("PULSE_SERVER", ("unix:" + m_socket).toUtf8());
-        qputenv("PULSE_COOKIE", m_dir.filePath(QStringLiteral("cookie")).toUtf8());
-        for (int tries = 0; tries < 100; ++tries) {
-            if (m_server.state() != QProcess::Running)
-                break;
-            if (pactl({QStringLiteral("info")}))
-                return addTone(why);
-            QThread::msleep(50);
-        }
-        why = "pulseaudio did not come up: " + QString::fromLocal8Bit(m_server.readAll()).trimmed();
-        return false;
-    }
-    void stop()
-    {
-        if (m_server.state() == QProcess::NotRunning)
-            return;
-        m_server.terminate();
-        if (!m_server.waitForFinished(3000))
-            m_server.kill();
-        m_server.waitForFinished(1000);
-    }
-    ~SoundServer() { stop(); }
-
-    bool addTone(QString &why)
-    {
-        if (!pactl({QStringLiteral("load-module"), QStringLiteral("module-sine-source"), QStringLiteral("source_name=tone"),
-                    QStringLiteral("frequency=%1").arg(kToneHz), QStringLiteral("rate=48000")})
-            || !pactl({QStringLiteral("set-default-source"), QStringLiteral("tone")})) {
-            why = "the sine source did not load";
-            return false;
-        }
-        return true;
-    }
-    bool removeTone() { return pactl({QStringLiteral("unload-module"), QStringLiteral("module-sine-source")}); }
-
-private:
-    static bool pactl(const QStringList &arguments)
-    {
-        QProcess p;
-        p.start(QStringLiteral("pactl"), arguments);
-        return p.waitForFinished(5000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    }
-
-    QTemporaryDir m_dir;
-    QString m_socket;
-    QProcess m_server;
-};
 
 class MicrophoneTake : public PadBoxFixture
 {
@@ -115,10 +27,12 @@ protected:
     static void SetUpTestSuite()
     {
         s_server = new SoundServer;
-        if (!s_server->start(s_why))
-            s_server->stop();
-        else
+        if (s_server->start(s_why) && s_server->addTone(kToneHz, s_why)) {
+            s_server->useInThisProcess();
             s_running = true;
+        } else {
+            s_server->stop();
+        }
         qputenv("SDL_AUDIODRIVER", "pulseaudio");
     }
     static void TearDownTestSuite()
@@ -188,7 +102,7 @@ TEST_F(MicrophoneTake, WithoutAnyMicrophoneThePadSaysWhyAndKeepsItsEarlierVoice)
     EXPECT_NEAR(voiceSeconds(1), 0.5, 0.05);
     EXPECT_NEAR(measuredHz(hearPad(1), 4800, 20000), 300.0, 3.0);
     QString why;
-    EXPECT_TRUE(s_server->addTone(why)) << why.toStdString();
+    EXPECT_TRUE(s_server->addTone(kToneHz, why)) << why.toStdString();
 }
 
 } // namespace
