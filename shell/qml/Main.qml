@@ -11,8 +11,9 @@ Window {
     required property NQAudioManager conductor
     property bool showReviewAlert: false
 
-    width: 1194
-    height: 834
+    // A tablet's landscape size, never larger than the screen (on a phone-sized screen it fills it).
+    width: Math.min(1194, Screen.desktopAvailableWidth)
+    height: Math.min(834, Screen.desktopAvailableHeight)
     minimumWidth: 480
     minimumHeight: 320
     visible: true
