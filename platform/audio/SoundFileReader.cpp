@@ -34,6 +34,10 @@ struct Decoder
     AVFrame *frame = nullptr;
     int stream = -1;
     int outChannels = 1;
+    // What the resampler was set up for: the stream's first parameters.
+    int inChannels = 0;
+    int inRate = 0;
+    int inFormat = -1;
     std::size_t maxFrames = 0;
     bool tooLong = false;
     std::vector<float> scratch;
@@ -72,6 +76,11 @@ struct Decoder
         return true;
     }
 
+    bool matchesResampler(const AVFrame &in) const
+    {
+        return in.ch_layout.nb_channels == inChannels && in.sample_rate == inRate && in.format == inFormat;
+    }
+
     // Takes every frame the decoder has ready; counts frames it could not decode.
     bool drain(SampleData &sample)
     {
@@ -81,6 +90,10 @@ struct Decoder
                 return true;
             if (r < 0)
                 return true; // a damaged frame: skip it, keep what decodes
+            if (!matchesResampler(*frame)) {
+                av_frame_unref(frame); // a stream that changes its channels or rate midway: damaged too
+                continue;
+            }
             const bool ok = convert(frame, sample);
             av_frame_unref(frame);
             if (!ok)
@@ -218,6 +231,9 @@ std::shared_ptr<const SampleData> decodeFile(const std::string &path, double sam
         error = "Cannot read " + path + ": cannot convert its channels or sample rate";
         return nullptr;
     }
+    d.inChannels = channels;
+    d.inRate = d.codec->sample_rate;
+    d.inFormat = d.codec->sample_fmt;
 
     auto sample = std::make_shared<SampleData>();
     sample->path = path;
