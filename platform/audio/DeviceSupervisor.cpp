@@ -1,4 +1,5 @@
 #include "platform/audio/DeviceSupervisor.h"
+#include "platform/dispatch/ThreadName.h"
 
 #include <cstdio>
 
@@ -80,7 +81,10 @@ bool DeviceSupervisor::start(const DeviceSettings &settings, std::string &error)
         useStandIn();
     }
     m_running.store(true);
-    m_watcher = std::thread([this] { watch(); });
+    m_watcher = std::thread([this] {
+        nameCurrentThread("device-watch");
+        watch();
+    });
     return opened;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/audio/NullAudioDevice.h"
+#include "platform/dispatch/ThreadName.h"
 
 #include <algorithm>
 #include <chrono>
@@ -30,7 +31,10 @@ void NullAudioDevice::start()
     if (!m_render || m_thread.joinable())
         return;
     m_running.store(true);
-    m_thread = std::thread([this] { run(); });
+    m_thread = std::thread([this] {
+        nameCurrentThread("null-audio");
+        run();
+    });
 }
 
 void NullAudioDevice::close()

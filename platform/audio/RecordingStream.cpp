@@ -1,4 +1,5 @@
 #include "platform/audio/RecordingStream.h"
+#include "platform/dispatch/ThreadName.h"
 
 #include <algorithm>
 #include <chrono>
@@ -35,7 +36,10 @@ bool RecordingStream::open(const std::string &path, const SoundFileWriter::Setti
     m_error.clear();
     m_lost.store(0);
     m_written.store(0);
-    m_thread = std::thread([this] { drain(); });
+    m_thread = std::thread([this] {
+        nameCurrentThread("take-writer");
+        drain();
+    });
     return true;
 }
 

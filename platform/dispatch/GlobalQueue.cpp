@@ -1,11 +1,15 @@
 #include "platform/dispatch/GlobalQueue.h"
+#include "platform/dispatch/ThreadName.h"
 
 namespace tessarune {
 
 GlobalQueue::GlobalQueue(int threads)
 {
     for (int i = 0; i < threads; ++i)
-        m_threads.emplace_back([this] { run(); });
+        m_threads.emplace_back([this] {
+            nameCurrentThread("global-queue");
+            run();
+        });
 }
 
 GlobalQueue::~GlobalQueue()

@@ -1,4 +1,5 @@
 #include "platform/dispatch/RepeatingTimer.h"
+#include "platform/dispatch/ThreadName.h"
 
 #include <condition_variable>
 #include <mutex>
@@ -7,6 +8,7 @@ namespace tessarune {
 
 RepeatingTimer::RepeatingTimer(std::chrono::nanoseconds interval, Tick tick)
     : m_thread([interval, tick = std::move(tick)](std::stop_token stop) {
+          nameCurrentThread("timer");
           std::mutex mutex;
           std::condition_variable_any wake;
           auto deadline = std::chrono::steady_clock::now();

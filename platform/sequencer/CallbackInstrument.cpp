@@ -1,4 +1,5 @@
 #include "platform/sequencer/CallbackInstrument.h"
+#include "platform/dispatch/ThreadName.h"
 
 namespace tessarune::sequencer {
 
@@ -10,7 +11,10 @@ CallbackInstrument::CallbackInstrument(Callback callback, Delivery delivery, std
 {
     start(); // the track's clock runs from the moment the node is wired
     if (m_delivery == Delivery::BackgroundThread)
-        m_thread = std::jthread([this](std::stop_token stop) { deliveryLoop(stop); });
+        m_thread = std::jthread([this](std::stop_token stop) {
+            nameCurrentThread("note-callback");
+            deliveryLoop(stop);
+        });
 }
 
 CallbackInstrument::~CallbackInstrument()
