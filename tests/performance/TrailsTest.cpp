@@ -160,8 +160,9 @@ TEST(PrticleSystem, ParticlesFadeOverASecondAndExpireAfterIt)
         clock.setNow(f.t);
         system.update(f.t);
         EXPECT_EQ(system.particles.contains(born), f.alive) << f.t;
-        if (f.alive)
+        if (f.alive) {
             EXPECT_NEAR(particleOpacity(born, f.t), f.opacity, 1e-9) << f.t;
+        }
     }
 
     // At 60 frames a second a fixed trail holds a second's worth.

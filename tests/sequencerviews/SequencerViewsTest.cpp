@@ -7,6 +7,7 @@
 #include "sequencerviews/StepEditorRules.h"
 #include "sequencerviews/StepHighlight.h"
 #include "sequencerviews/StripRules.h"
+#include "tests/support/OfflineEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +16,6 @@
 #include <vector>
 
 namespace {
-
-EngineOptions offlineEngine()
-{
-    EngineOptions options;
-    options.device = EngineOptions::Device::Offline;
-    options.inlineSequencerEvents = true;
-    options.startLfoTimer = false;
-    return options;
-}
 
 class SequencerViews : public ::testing::Test
 {

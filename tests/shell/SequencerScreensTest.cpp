@@ -5,6 +5,7 @@
 #include "platform/sequencer/SequencerTrack.h"
 #include "shell/MenuRules.h"
 #include "shell/ScreenActions.h"
+#include "tests/support/OfflineEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +13,6 @@
 #include <vector>
 
 namespace {
-
-EngineOptions offlineEngine()
-{
-    EngineOptions options;
-    options.device = EngineOptions::Device::Offline;
-    options.inlineSequencerEvents = true;
-    options.startLfoTimer = false;
-    return options;
-}
 
 class SequencerScreens : public ::testing::Test
 {
