@@ -217,7 +217,7 @@ void NQAudioManager::stopPerformance()
     setIsHold(false);
     setIsGateMode(false);
     handleGateModeToggle();
-    m_isLfoTimerRunning.store(false);
+    setIsLfoTimerRunning(false);
     m_boxMixer->setBypass(true); // a mixer keeps summing: the pads still sound
     m_env->noteOff();
     notePublished();
@@ -240,6 +240,7 @@ void NQAudioManager::mirrorToCallbackState()
     cb.lfoIndex.store(m_lfoIndex, std::memory_order_relaxed);
     cb.tempo.store(m_tempo, std::memory_order_relaxed);
     cb.isDubDelay.store(m_isDubDelay, std::memory_order_relaxed);
+    pauseIdleLfoTimer();
     for (std::size_t i = 0; i < cb.activeChannel.size(); ++i) {
         cb.activeChannel[i].store(i < std::size_t(m_activeChannelArray.size()) && m_activeChannelArray[i],
                                   std::memory_order_relaxed);

@@ -263,7 +263,7 @@ public:
     bool isLfoTimerRunning() const { return m_isLfoTimerRunning.load(std::memory_order_relaxed); }
     // The "LFO" pedal writes it directly: no change handler, and no notice of its own (views show it at the
     // next published change).
-    void setIsLfoTimerRunning(bool value) { m_isLfoTimerRunning.store(value); }
+    void setIsLfoTimerRunning(bool value);
     bool beforeStartRecording() const { return m_takes[0].armed.load(); }
     bool isSoloRecording() const { return m_takes[0].recording.load(); }
     bool isRecordingDone() const { return m_takes[0].done.load(); }
@@ -362,6 +362,8 @@ public:
     void startLfoTimer();
     void stopLfoTimer();
     void lfoTick();
+    // The timer's ticks do nothing while neither the LFO nor the dub delay runs, so it sleeps meanwhile.
+    void pauseIdleLfoTimer();
     void stepDubDelay();
     Q_INVOKABLE void resetBoxTimePitch();
 

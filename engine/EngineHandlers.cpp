@@ -19,7 +19,7 @@ void NQAudioManager::applyLfoToCutoff()
 
 void NQAudioManager::handleLfoIndexChange()
 {
-    m_isLfoTimerRunning.store(m_lfoIndex >= 1.0f);
+    setIsLfoTimerRunning(m_lfoIndex >= 1.0f);
     notePublished();
 }
 

@@ -13,6 +13,19 @@ void NQAudioManager::startLfoTimer()
         if (const auto alive = anchor.lock())
             alive->engine->lfoTick();
     });
+    pauseIdleLfoTimer();
+}
+
+void NQAudioManager::setIsLfoTimerRunning(bool value)
+{
+    m_isLfoTimerRunning.store(value);
+    pauseIdleLfoTimer();
+}
+
+void NQAudioManager::pauseIdleLfoTimer()
+{
+    if (m_lfoTimer)
+        m_lfoTimer->setPaused(!m_isLfoTimerRunning.load() && !m_callback.isDubDelay.load());
 }
 
 void NQAudioManager::stopLfoTimer()

@@ -32,11 +32,14 @@ private:
     std::shared_ptr<std::atomic<bool>> m_pending;
 };
 
-// A running repeating tick; destroying it stops the ticks (and waits for one in progress).
+// A running repeating tick; destroying it stops the ticks (and waits for one in progress). An owner whose ticks
+// would have nothing to do pauses it, so its thread stops waking; resumed, it ticks at once (on the real
+// clock) and then every interval. setPaused() from any thread.
 class Ticker
 {
 public:
     virtual ~Ticker() = default;
+    virtual void setPaused(bool paused) = 0;
 };
 
 class Clock

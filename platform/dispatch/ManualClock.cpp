@@ -10,6 +10,7 @@ struct ManualClock::Repeat
     double interval;
     Clock::Work tick;
     std::atomic<bool> running{true};
+    std::atomic<bool> paused{false};
 };
 
 class ManualClock::ManualTicker final : public Ticker
@@ -17,6 +18,7 @@ class ManualClock::ManualTicker final : public Ticker
 public:
     explicit ManualTicker(std::shared_ptr<Repeat> repeat) : m_repeat(std::move(repeat)) {}
     ~ManualTicker() override { m_repeat->running.store(false); }
+    void setPaused(bool paused) override { m_repeat->paused.store(paused); }
 
 private:
     std::shared_ptr<Repeat> m_repeat;
@@ -50,6 +52,7 @@ std::unique_ptr<Ticker> ManualClock::startRepeating(std::chrono::nanoseconds int
     repeat->tick = std::move(tick);
     // The first tick at once, as the real timer does.
     repeat->tick();
+    ++m_ticksRun;
     schedule({now() + repeat->interval, 0, nullptr, repeat, nullptr});
     return std::make_unique<ManualTicker>(repeat);
 }
@@ -73,7 +76,10 @@ void ManualClock::setNow(double time)
         if (due.repeat) {
             if (!due.repeat->running.load())
                 continue;
-            due.repeat->tick();
+            if (!due.repeat->paused.load()) { // paused, it keeps its cadence but does not tick
+                due.repeat->tick();
+                ++m_ticksRun;
+            }
             due.time += due.repeat->interval;
             schedule(std::move(due));
         } else if (due.pending->load()) {

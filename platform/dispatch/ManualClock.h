@@ -37,6 +37,8 @@ public:
     // Runs posted items, including those they post, until none is left; returns how many ran.
     int runMainQueue();
     std::size_t pendingMainQueue() const;
+    // Repeating ticks run so far, of every ticker (a paused one runs none).
+    std::size_t ticksRun() const { return m_ticksRun; }
 
 private:
     struct Repeat;
@@ -56,6 +58,7 @@ private:
     std::atomic<double> m_now;
     std::uint64_t m_order = 0;
     std::vector<Due> m_due; // test thread only
+    std::size_t m_ticksRun = 0; // test thread only
     mutable std::mutex m_queueMutex;
     std::deque<Work> m_mainQueue;
 };

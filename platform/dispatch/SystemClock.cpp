@@ -12,6 +12,7 @@ class RepeatingTicker final : public Ticker
 {
 public:
     RepeatingTicker(std::chrono::nanoseconds interval, Clock::Work tick) : m_timer(interval, std::move(tick)) {}
+    void setPaused(bool paused) override { m_timer.setPaused(paused); }
 
 private:
     RepeatingTimer m_timer;

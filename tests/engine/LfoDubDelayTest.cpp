@@ -6,7 +6,11 @@
 #include "platform/audio/effects/MoogLadderFilter.h"
 #include "platform/audio/timepitch/TimePitch.h"
 
+#include "platform/dispatch/ManualClock.h"
+
 #include <QElapsedTimer>
+
+#include <functional>
 
 #include <set>
 
@@ -93,6 +97,35 @@ TEST_F(EngineLfo, TheTimerSweepsTheCutoffOnItsOwnThread)
     EXPECT_GE(seen.size(), 3u);
     for (float cutoff : seen)
         EXPECT_TRUE(cutoff == 123.0f || (cutoff >= 300.0f && cutoff <= 20000.0f)) << cutoff;
+}
+
+TEST_F(EngineLfo, TheTimerSleepsWhileNeitherTheLfoNorTheDubDelayRuns)
+{
+    auto manual = std::make_shared<tessarune::ManualClock>(100.0);
+    clock = manual;
+    NQAudioManager &e = makeEngine();
+    e.startLfoTimer();
+    const struct
+    {
+        const char *what;
+        std::function<void()> act;
+        std::size_t ticksPerSecond;
+    } steps[] = {
+        {"at rest", [] {}, 0},
+        {"LFO on", [&] { e.setLfoIndex(4.0f); }, 60},
+        {"the performance stopped", [&] { e.stopPerformance(); }, 0},
+        {"the LFO pedal", [&] { e.setIsLfoTimerRunning(true); }, 60},
+        {"the LFO pedal off", [&] { e.setIsLfoTimerRunning(false); }, 0},
+        {"dub delay alone", [&] { e.setIsDubDelay(true); }, 60},
+        {"dub delay stopped", [&] { e.setIsDubDelay(false); }, 0},
+    };
+    for (const auto &step : steps) {
+        step.act();
+        const std::size_t before = manual->ticksRun();
+        manual->advance(1.0);
+        manual->runMainQueue();
+        EXPECT_EQ(manual->ticksRun() - before, step.ticksPerSecond) << step.what;
+    }
 }
 
 using DubDelay = EngineFixture;

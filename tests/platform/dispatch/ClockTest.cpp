@@ -59,3 +59,16 @@ TEST(ManualClock, CancelledTimersAndStoppedTickersDoNothing)
     EXPECT_EQ(ticks, 2) << "one at start, one at 1 s, none after the ticker went";
     EXPECT_DOUBLE_EQ(clock.now(), 7.0);
 }
+
+TEST(ManualClock, APausedTickerKeepsItsCadenceButDoesNotTick)
+{
+    ManualClock clock;
+    std::vector<int> at;
+    const auto ticker = clock.startRepeating(1s, [&] { at.push_back(int(clock.now())); });
+    ticker->setPaused(true);
+    clock.advance(2.5);
+    ticker->setPaused(false);
+    clock.advance(1.0);
+    EXPECT_EQ(at, (std::vector<int>{0, 3})) << "none at 1 s and 2 s; back on its beat at 3 s";
+    EXPECT_EQ(clock.ticksRun(), 2u);
+}

@@ -1,5 +1,6 @@
 #include "platform/dispatch/GlobalQueue.h"
 #include "platform/dispatch/MainQueue.h"
+#include "platform/dispatch/RepeatingTimer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -90,6 +92,36 @@ TEST(GlobalQueue, RunsEverythingPostedOffTheCallingThread)
     queue.waitIdle();
     EXPECT_EQ(count.load(), 1000);
     EXPECT_FALSE(onCaller.load());
+}
+
+TEST(RepeatingTimer, SleepsWhilePausedTicksAtOnceWhenResumedAndStopsWhilePaused)
+{
+    const auto waitFor = [](const std::function<bool()> &done) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done() && waited.elapsed() < 5000)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return done();
+    };
+    using namespace std::chrono_literals;
+
+    std::atomic<int> fast{0};
+    RepeatingTimer often(5ms, [&] { ++fast; });
+    ASSERT_TRUE(waitFor([&] { return fast.load() >= 3; }));
+    often.setPaused(true);
+    std::this_thread::sleep_for(20ms); // a tick already under way may still finish
+    const int paused = fast.load();
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(fast.load(), paused) << "no tick while paused";
+
+    std::atomic<int> slow{0};
+    RepeatingTimer seldom(std::chrono::hours(1), [&] { ++slow; });
+    ASSERT_TRUE(waitFor([&] { return slow.load() == 1; })) << "the first tick at once";
+    seldom.setPaused(true);
+    std::this_thread::sleep_for(20ms);
+    seldom.setPaused(false);
+    EXPECT_TRUE(waitFor([&] { return slow.load() == 2; })) << "resumed, it ticks without waiting out its hour";
+    // Both are destroyed here, `often` while still paused.
 }
 
 } // namespace
