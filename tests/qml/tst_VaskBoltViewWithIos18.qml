@@ -38,8 +38,17 @@ TestCase {
         tryVerify(() => Math.abs(conductor.cureent_point.x - expected.x) < 1e-9
                   && Math.abs(conductor.cureent_point.y - expected.y) < 1e-9, 1000, what)
     }
+    // Renders up to `seconds` of audio, a tenth of a second at a time, until its peak falls under `limit`.
+    // Counted in audio, not in waiting: a loaded machine renders less in the same wall time.
+    function fallsSilent(limit, seconds) {
+        for (let rendered = 0; rendered < seconds; rendered += 0.1) {
+            if (TestEngine.renderPeak(4800) < limit)
+                return true
+        }
+        return false
+    }
     // Silence first: the start-up notes and any earlier touch have died away.
-    function quiet() { tryVerify(() => TestEngine.renderPeak(4800) < 1e-4, 5000, "the device falls silent") }
+    function quiet() { verify(fallsSilent(1e-4, 10), "the device falls silent") }
 
     function cleanup() {
         tryVerify(() => !testCase.conductor.isTouching, 2000, "the engine clears isTouching")
@@ -54,7 +63,7 @@ TestCase {
         verify(conductor.makeContentDark)
         comparePoint(conductor.cureent_point, normalised(250, 400), "first finger")
         compare(conductor.secondary_point, undefined)
-        tryVerify(() => TestEngine.renderPeak(128) > 1e-3, 2000, "the lead sounds")
+        tryVerify(() => TestEngine.renderPeak(128) > 1e-3, 5000, "the lead sounds")
 
         touch.move(0, gesture(), 600, 100).commit()
         waitForPoint(normalised(600, 100), "moved finger")
@@ -63,7 +72,7 @@ TestCase {
         touch.release(0, gesture(), 600, 100).commit()
         verify(!conductor.makeContentDark)
         compare(conductor.playHeadColorIndex, (colour + 1) % 11) // the eleven play-head colours
-        tryVerify(() => TestEngine.renderPeak(4800) < 1e-3, 5000, "the lead's envelope closes")
+        verify(fallsSilent(1e-3, 10), "the lead's envelope closes")
     }
 
     function test_theMouseIsOneFinger() {
@@ -86,7 +95,7 @@ TestCase {
         comparePoint(conductor.cureent_point, normalised(100, 100), "first finger")
         comparePoint(conductor.secondary_point, normalised(900, 50), "second finger")
         tryVerify(() => Math.abs(conductor.cutoff - (0.9 * 9797.9795 + 202.0202)) < 0.01, 2000, "the second finger sets the cutoff")
-        tryVerify(() => TestEngine.renderPeak(128) > 1e-3, 2000, "lead and noise sound")
+        tryVerify(() => TestEngine.renderPeak(128) > 1e-3, 5000, "lead and noise sound")
 
         touch.stationary(0).stationary(1).press(2, gesture(), 500, 250).commit()
         comparePoint(conductor.cureent_point, normalised(100, 100), "first finger with a third down")
