@@ -122,21 +122,13 @@ std::int64_t gridDistance(const Layout &layout, std::int64_t offset)
     return best;
 }
 
-TEST(PlayHeard, PlayClickedOnTheRealAppIsHeardOnTheGridAndNeverClips)
+// One run of the app: Xvfb and the app started, PLAY clicked, and at least five seconds from the groove's first
+// sound recorded from the sound server's monitor into `raw` (mono float samples).
+void listen(const SoundServer &sound, const Layout &layout, QByteArray &raw)
 {
-    for (const char *needed : {"Xvfb", "xdotool", "parec"})
-        if (program(needed).isEmpty())
-            GTEST_SKIP() << needed << " is not installed (xvfb, xdotool, pulseaudio-utils)";
-    SoundServer sound;
-    QString why;
-    if (!sound.start(why))
-        GTEST_SKIP() << "no sound server of our own: " << why.toStdString();
-
+    // A home of its own each time, so every run is the app's first: no review question over PLAY.
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    const Layout layout = rootViewLayout(home.filePath(QStringLiteral("layout")));
-    ASSERT_FALSE(layout.play.isNull()) << "the root view has no PLAY button";
-    ASSERT_GE(layout.hits.size(), 2u) << "the default groove has no hits";
 
     // A display of its own: Xvfb picks a free number and writes it to its standard output.
     QProcess xvfb;
@@ -187,7 +179,7 @@ TEST(PlayHeard, PlayClickedOnTheRealAppIsHeardOnTheGridAndNeverClips)
     };
     ASSERT_TRUE(clickPlay());
     // Five seconds of the groove from its first sound (a loaded machine may take a while to start it).
-    QByteArray raw;
+    raw.clear();
     const auto firstSound = [&raw]() -> std::ptrdiff_t {
         const auto *samples = reinterpret_cast<const float *>(raw.constData());
         for (qsizetype i = 0; i < raw.size() / qsizetype(sizeof(float)); ++i)
@@ -217,33 +209,65 @@ TEST(PlayHeard, PlayClickedOnTheRealAppIsHeardOnTheGridAndNeverClips)
         app.kill();
     xvfb.terminate();
     xvfb.waitForFinished(3000);
+}
 
-    std::vector<float> heard(std::size_t(raw.size()) / sizeof(float));
-    std::memcpy(heard.data(), raw.constData(), heard.size() * sizeof(float));
-    ASSERT_GT(heard.size(), std::size_t(5 * kRate)) << "too little was recorded";
+TEST(PlayHeard, PlayClickedOnTheRealAppIsHeardOnTheGridAndNeverClips)
+{
+    for (const char *needed : {"Xvfb", "xdotool", "parec"})
+        if (program(needed).isEmpty())
+            GTEST_SKIP() << needed << " is not installed (xvfb, xdotool, pulseaudio-utils)";
+    SoundServer sound;
+    QString why;
+    if (!sound.start(why))
+        GTEST_SKIP() << "no sound server of our own: " << why.toStdString();
 
-    float peak = 0.0f;
-    for (const float v : heard)
-        peak = std::max(peak, std::abs(v));
-    EXPECT_LT(peak, 1.0f) << "the output clipped";
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const Layout layout = rootViewLayout(home.filePath(QStringLiteral("layout")));
+    ASSERT_FALSE(layout.play.isNull()) << "the root view has no PLAY button";
+    ASSERT_GE(layout.hits.size(), 2u) << "the default groove has no hits";
 
-    // A hit's body is shorter than the shortest step of the groove.
-    const std::vector<std::int64_t> onsets = testsupport::hitOnsets(heard, 40 * kMillisecond);
-    ASSERT_GE(onsets.size(), 8u) << "the groove was not heard (" << onsets.size() << " hits, peak " << peak << ")";
-    std::int64_t worst = 0;
-    for (const std::int64_t onset : onsets)
-        worst = std::max(worst, gridDistance(layout, onset - onsets.front()));
-    std::string heardAt;
-    for (const std::int64_t onset : onsets)
-        heardAt += ' ' + std::to_string(onset);
-    EXPECT_LE(worst, kMillisecond) << "a hit " << worst << " frames off the tempo's grid; hits at" << heardAt;
-    if (const QByteArray keep = qgetenv("TESSARUNE_KEEP_RECORDING"); !keep.isEmpty()) {
-        QFile file(QString::fromLocal8Bit(keep));
-        if (file.open(QIODevice::WriteOnly))
-            file.write(raw);
+    // A shared machine that stalls the app or its sound server for longer than the server's 12 ms buffer leaves
+    // a gap in the recording (a block or more of silence) and shifts every later hit by as long; here that
+    // spoils about one run in six. Such a run is listened to again, up to three times in all: a groove the app
+    // itself plays off its grid is off in every one.
+    for (int attempt = 1;; ++attempt) {
+        QByteArray raw;
+        listen(sound, layout, raw);
+        if (HasFatalFailure())
+            return;
+        std::vector<float> heard(std::size_t(raw.size()) / sizeof(float));
+        std::memcpy(heard.data(), raw.constData(), heard.size() * sizeof(float));
+        ASSERT_GT(heard.size(), std::size_t(5 * kRate)) << "too little was recorded";
+
+        float peak = 0.0f;
+        for (const float v : heard)
+            peak = std::max(peak, std::abs(v));
+        EXPECT_LT(peak, 1.0f) << "the output clipped";
+
+        // A hit's body is shorter than the shortest step of the groove.
+        const std::vector<std::int64_t> onsets = testsupport::hitOnsets(heard, 40 * kMillisecond);
+        ASSERT_GE(onsets.size(), 8u) << "the groove was not heard (" << onsets.size() << " hits, peak " << peak << ")";
+        std::int64_t worst = 0;
+        for (const std::int64_t onset : onsets)
+            worst = std::max(worst, gridDistance(layout, onset - onsets.front()));
+        std::string heardAt;
+        for (const std::int64_t onset : onsets)
+            heardAt += ' ' + std::to_string(onset);
+        if (const QByteArray keep = qgetenv("TESSARUNE_KEEP_RECORDING"); !keep.isEmpty()) {
+            QFile file(QString::fromLocal8Bit(keep));
+            if (file.open(QIODevice::WriteOnly))
+                file.write(raw);
+        }
+        std::printf("play heard: %zu hits, worst %lld frames off the grid, peak %.3f\n", onsets.size(),
+                    (long long)worst, double(peak));
+        if (worst > kMillisecond && attempt < 3) {
+            std::printf("play heard: a hit off the grid; hits at%s; listening once more\n", heardAt.c_str());
+            continue;
+        }
+        EXPECT_LE(worst, kMillisecond) << "a hit " << worst << " frames off the tempo's grid; hits at" << heardAt;
+        return;
     }
-    std::printf("play heard: %zu hits, worst %lld frames off the grid, peak %.3f\n", onsets.size(), (long long)worst,
-                double(peak));
 }
 
 } // namespace
