@@ -29,19 +29,25 @@ if(TESSARUNE_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
-# tessarune_test(NAME LABEL [OWN_MAIN] SOURCES... LIBS ...): one GoogleTest executable registered with CTest.
-# The label (platform, engine, shell, ...) picks which tests the ThreadSanitizer run takes. OWN_MAIN is for
-# tests that need a Qt application object before the first test runs.
+# tessarune_test(NAME LABEL [OWN_MAIN] [SERIAL] SOURCES... LIBS ...): one GoogleTest executable registered with
+# CTest. The label (platform, engine, shell, ...) picks which tests the ThreadSanitizer run takes. OWN_MAIN is for
+# tests that need a Qt application object before the first test runs; SERIAL for tests that time real-time
+# audio, which run with no other test beside them.
 function(tessarune_test name label)
-  cmake_parse_arguments(T "OWN_MAIN" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "OWN_MAIN;SERIAL" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
   if(NOT T_OWN_MAIN)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
+  set(serial)
+  if(T_SERIAL)
+    set(serial RUN_SERIAL TRUE)
+  endif()
   gtest_discover_tests(${name}
     PROPERTIES LABELS ${label}
                ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;TESSARUNE_TEST=1"
+               ${serial}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
