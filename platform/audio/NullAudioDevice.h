@@ -6,6 +6,7 @@
 #include "platform/audio/AudioDevice.h"
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -28,7 +29,9 @@ private:
     DeviceSettings m_settings;
     RenderFunction m_render = nullptr;
     void *m_context = nullptr;
-    std::vector<float> m_buffer;
+    int m_framesPerWake = 0;
+    std::chrono::duration<double> m_wakePeriod{0.0};
+    std::vector<float> m_buffer; // one wake's frames, made by open(), so the render thread never allocates
     std::thread m_thread;
     std::atomic<bool> m_running{false};
 };
