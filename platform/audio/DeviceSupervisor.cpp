@@ -136,9 +136,10 @@ void DeviceSupervisor::watch()
             m_standIn.close();
             m_device = std::move(device);
             m_device->start();
-            m_onStandIn.store(false);
             m_backoff.reset();
+            // Logged before the state turns, so whoever sees the device back also finds the line.
             log("Audio device reopened: " + m_device->name());
+            m_onStandIn.store(false);
         } else {
             nextTry = Clock::now() + m_backoff.afterFailure();
         }
